@@ -1,0 +1,206 @@
+#include "convert/conversion.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "convert/format_table.h"
+#include "convert/usage.h"
+#include "platform/file_access.h"
+
+// No picture format comes near this; a larger input is refused rather than read into memory.
+constexpr int64_t InputLimit = 256 << 20;
+
+static void report(const std::string& file, const std::string& text) {
+    std::fprintf(stderr, "tegrel-convert: %s: %s\n", file == "-" ? "standard input" : file.c_str(), text.c_str());
+}
+
+static int usageError(const std::string& text) {
+    std::fprintf(stderr, "tegrel-convert: %s\n%s\n", text.c_str(), UsageHint);
+    return 2;
+}
+
+static bool readStandardInput(Bytes& bytes, std::string& error) {
+    uint8_t buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + got);
+        if (int64_t(bytes.size()) > InputLimit) {
+            error = "more than " + std::to_string(InputLimit) + " bytes, too large for a picture";
+            return false;
+        }
+    }
+    if (std::ferror(stdin)) {
+        error = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+static bool readInput(const std::string& path, Bytes& bytes, std::string& error) {
+    if (path == "-") return readStandardInput(bytes, error);
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) {
+        error = errno == ENOENT ? "no such file" : std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        error = "is a folder, not a file";
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = "is not a regular file";
+        return false;
+    }
+    if (status.st_size > InputLimit) {
+        error = std::to_string(status.st_size) + " bytes, too large for a picture";
+        return false;
+    }
+    if (!openForReading(path)) {
+        error = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    bytes.resize(size_t(status.st_size));
+    const int64_t got = readBlock(bytes.data(), int64_t(bytes.size()));
+    closeReading();
+    if (got != int64_t(bytes.size())) {
+        error = "cannot be read: it changed or ended while being read";
+        return false;
+    }
+    return true;
+}
+
+static bool writeOutput(const std::string& path, const Bytes& bytes) {
+    if (path == "-") {
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+        return std::fflush(stdout) == 0 && written;
+    }
+    // The same safe writing as the editor's Save: an existing file is replaced only by a complete new one.
+    if (!createForWriting(path)) return false;
+    writeBlock(bytes.data(), int64_t(bytes.size()));
+    return finishWriting();
+}
+
+static std::string nameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+static bool sameFile(const std::string& first, const std::string& second) {
+    if (first == "-" || second == "-") return false;
+    struct stat a, b;
+    if (stat(first.c_str(), &a) != 0 || stat(second.c_str(), &b) != 0) return first == second;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+static bool convertFile(const std::string& input, const FileFormat& from, const std::string& output,
+                        const FileFormat& to, ConvertOptions options) {
+    if (sameFile(input, output)) {
+        report(output, "is the input file; choose another output name");
+        return false;
+    }
+    Bytes file;
+    std::string error;
+    if (!readInput(input, file, error)) {
+        report(input, error);
+        return false;
+    }
+    ImportedPicture imported = from.importFile(file, options);
+    if (!imported.error.empty()) {
+        report(input, imported.error);
+        return false;
+    }
+    for (const std::string& note : imported.notes) report(input, note);
+
+    Picture& picture = imported.picture;
+    if (options.border >= 0) picture.border = options.border;
+    if (options.charset >= 0) picture.charset = options.charset;
+    options.outputName = nameOf(output);
+    options.outputExtension = extensionOf(output);
+    const Bytes written = to.exportFile(picture, options);
+    if (!writeOutput(output, written)) {
+        report(output, "cannot be written");
+        return false;
+    }
+    return true;
+}
+
+static const FileFormat* readableFormat(const std::string& named, const std::string& path, std::string& error) {
+    const FileFormat* format = named.empty() ? formatOfPath(path) : formatNamed(named);
+    if (format == nullptr)
+        error = !named.empty()   ? "unknown format '" + named + "'"
+                : path == "-"    ? "reading standard input needs --from FORMAT"
+                                 : "cannot tell the format of '" + path + "' from its extension; name it with --from";
+    else if (format->importFile == nullptr)
+        error = std::string("the ") + format->name + " format can be written, not read";
+    return error.empty() ? format : nullptr;
+}
+
+static const FileFormat* writableFormat(const std::string& named, const std::string& path, std::string& error) {
+    const FileFormat* format = named.empty() ? formatOfPath(path) : formatNamed(named);
+    if (format == nullptr)
+        error = !named.empty()   ? "unknown format '" + named + "'"
+                : path == "-"    ? "writing standard output needs --to FORMAT"
+                                 : "cannot tell the format of '" + path + "' from its extension; name it with --to";
+    else if (format->exportFile == nullptr)
+        error = std::string("the ") + format->name + " format can be read, not written";
+    return error.empty() ? format : nullptr;
+}
+
+// A batch writes each input to the same name with the new format's first extension.
+static std::string batchOutput(const std::string& input, const std::string& directory, const FileFormat& to) {
+    const size_t slash = input.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string() : input.substr(0, slash + 1);
+    if (!directory.empty()) folder = directory.back() == '/' ? directory : directory + '/';
+    std::string stem = nameOf(input);
+    const std::string extension = extensionOf(stem);
+    if (!extension.empty()) stem.resize(stem.size() - extension.size() - 1);
+    const std::string first = to.extensions;
+    return folder + stem + "." + first.substr(0, first.find(' '));
+}
+
+int runConversion(const ConvertRequest& request) {
+    if (!request.usageError.empty()) return usageError(request.usageError);
+    if (request.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (request.version) {
+        std::printf("%s\n", ConvertVersionText);
+        return 0;
+    }
+    const std::vector<std::string>& operands = request.operands;
+    if (operands.empty()) return usageError("no input file given");
+    const bool batch = !request.directory.empty() || operands.size() > 2 || (operands.size() == 1 && !request.to.empty());
+    if (!batch && operands.size() != 2) return usageError("an output file is needed after the input");
+    if (batch && request.to.empty()) return usageError("converting several files needs --to FORMAT");
+
+    std::string error;
+    if (!batch) {
+        const FileFormat* from = readableFormat(request.from, operands[0], error);
+        const FileFormat* to = error.empty() ? writableFormat(request.to, operands[1], error) : nullptr;
+        if (!error.empty()) return usageError(error);
+        return convertFile(operands[0], *from, operands[1], *to, request.options) ? 0 : 1;
+    }
+
+    const FileFormat* to = writableFormat(request.to, "", error);
+    std::vector<const FileFormat*> from;
+    for (const std::string& input : operands) {
+        if (input == "-" && error.empty()) error = "a batch cannot read standard input; give file names";
+        if (error.empty()) from.push_back(readableFormat(request.from, input, error));
+    }
+    if (!error.empty()) return usageError(error);
+    struct stat status;
+    if (!request.directory.empty() && (stat(request.directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
+        report(request.directory, "no such folder");
+        return 1;
+    }
+    int exitStatus = 0;
+    for (size_t index = 0; index < operands.size(); ++index)
+        if (!convertFile(operands[index], *from[index], batchOutput(operands[index], request.directory, *to), *to,
+                         request.options))
+            exitStatus = 1;
+    return exitStatus;
+}

@@ -1,0 +1,43 @@
+#include "convert/format_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "formats/raw_text_format.h"
+
+const FileFormat FileFormats[] = {
+    // name       extensions  import          export          description
+    {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
+};
+const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
+
+static std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+const FileFormat* formatNamed(const std::string& name) {
+    const std::string wanted = lowerCase(name);
+    for (const FileFormat& format : FileFormats)
+        if (wanted == format.name) return &format;
+    return nullptr;
+}
+
+std::string extensionOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size()) return {};
+    return lowerCase(path.substr(dot + 1));
+}
+
+const FileFormat* formatOfPath(const std::string& path) {
+    const std::string extension = extensionOf(path);
+    if (extension.empty()) return nullptr;
+    for (const FileFormat& format : FileFormats) {
+        std::istringstream words(format.extensions);
+        for (std::string word; words >> word;)
+            if (word == extension) return &format;
+    }
+    return nullptr;
+}

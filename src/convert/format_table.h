@@ -1,0 +1,26 @@
+// The formats tegrel-convert reads and writes, found by name or by a file's extension.
+#pragma once
+#include <string>
+
+#include "formats/picture.h"
+
+using ImportProcedure = ImportedPicture (*)(const Bytes& file, const ConvertOptions& options);
+using ExportProcedure = Bytes (*)(const Picture& picture, const ConvertOptions& options);
+
+struct FileFormat {
+    const char* name;           // as --from and --to take it
+    const char* extensions;     // space-separated, lower case, without dots
+    ImportProcedure importFile;  // null: the format is written only
+    ExportProcedure exportFile;  // null: the format is read only
+    const char* description;    // one line for --help
+};
+
+extern const FileFormat FileFormats[];
+extern const int32_t FileFormatCount;
+
+// Null when no format has this name.
+const FileFormat* formatNamed(const std::string& name);
+// Null when no format has the path's extension (compared without regard to case).
+const FileFormat* formatOfPath(const std::string& path);
+// The path's extension in lower case, without the dot; empty when it has none.
+std::string extensionOf(const std::string& path);

@@ -1,0 +1,55 @@
+#include "convert/usage.h"
+
+#include "convert/format_table.h"
+
+const char* const ConvertVersionText = "tegrel-convert 0.9";
+const char* const UsageHint = "Try 'tegrel-convert --help' for more information.";
+
+static const char* const UsageHead =
+    "Usage: tegrel-convert [OPTIONS] INPUT OUTPUT\n"
+    "       tegrel-convert --to FORMAT [-d DIR] INPUT...\n"
+    "Converts Commodore 64 text-mode pictures between the editor's .rawtext files and other formats.\n"
+    "The formats follow from the file extensions (in any case); --from and --to name them instead,\n"
+    "and then '-' stands for standard input or output. With --to and one INPUT, or more than two, or -d,\n"
+    "each INPUT is written to the same name with the new extension, beside it or in DIR.\n";
+
+static const char* const OptionsText =
+    "Options:\n"
+    "  --from FORMAT         read INPUT as FORMAT\n"
+    "  --to FORMAT           write FORMAT\n"
+    "  -d, --directory DIR   write a batch's outputs into DIR\n"
+    "  --charset upper|lower the character set a C64 shows the picture in (default upper)\n"
+    "  --border N            the border colour, 0..15 (default 14)\n"
+    "  --background N        the background colour, 0..15, for imports that do not hold one\n"
+    "  --colour N            the cursor colour a SEQ stream starts with, 0..15 (default 14)\n"
+    "  --syntax acme|64tass|ca65  the assembler of .asm and .s output (default acme for .asm, ca65 for .s)\n"
+    "  --data-only           assembler output: only the labelled data\n"
+    "  --scale N             PNG output: each picture pixel as an N x N square, 1..8 (default 1)\n"
+    "  --with-border         PNG output: the visible border around the picture\n"
+    "  --frame N             imports of several frames: the frame to read, from 0 (default 0)\n"
+    "  -h, --help            show this help\n"
+    "  --version             show the version\n"
+    "Exit status: 0 on success, 1 when an input cannot be read or converted, 2 for a usage error.\n";
+
+std::string usageText() {
+    std::string text = UsageHead;
+    text += "\nFormats (name, extensions, what it is):\n";
+    for (int32_t index = 0; index < FileFormatCount; ++index) {
+        const FileFormat& format = FileFormats[index];
+        std::string line = std::string("  ") + format.name;
+        line.resize(12, ' ');
+        std::string extensions = std::string(".") + format.extensions;
+        for (size_t space = extensions.find(' '); space != std::string::npos; space = extensions.find(' ', space + 2))
+            extensions.replace(space, 1, " .");
+        line += extensions;
+        if (line.size() < 26) line.resize(26, ' ');
+        else line += ' ';
+        const char* direction = format.importFile && format.exportFile ? "read, write"
+                                : format.importFile                    ? "read only"
+                                                                       : "write only";
+        text += line + format.description + " (" + direction + ")\n";
+    }
+    text += "\n";
+    text += OptionsText;
+    return text;
+}

@@ -1,0 +1,47 @@
+// A picture as the converter carries it between formats: what a picture file holds, and what a C64 needs too.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/editor_state.h"
+#include "model/screen_buffer.h"
+
+using Bytes = std::vector<uint8_t>;
+
+struct Picture {
+    uint8_t codes[CellCount];
+    uint8_t colours[CellCount];  // a picture file may hold values above 15; a C64 sees the low four bits
+    uint8_t background;
+    int32_t border;              // 0..15; a picture file holds none
+    int32_t charset;             // CharsetUpper or CharsetLower; a picture file holds none
+};
+
+// Every cell blank on black, with the defaults a picture file leaves to the options.
+Picture blankPicture();
+
+enum AsmSyntax : int32_t { SyntaxAcme, Syntax64tass, SyntaxCa65 };
+
+// The command's options as the formats see them; -1 marks a number the user did not give.
+struct ConvertOptions {
+    int32_t charset = -1;
+    int32_t border = -1;
+    int32_t syntax = -1;
+    bool dataOnly = false;
+    int32_t colour = -1;       // the cursor colour a SEQ stream starts with
+    int32_t background = -1;
+    int32_t scale = 1;
+    bool withBorder = false;
+    int32_t frame = 0;
+    std::string outputName;    // the output's file name without its folder ("-" for standard output)
+    std::string outputExtension;  // lower case, without the dot; empty when the format was named by --to
+};
+
+// What reading a file gave: the picture, or why there is none (`error` not empty), and notes for the user.
+struct ImportedPicture {
+    Picture picture;
+    std::string error;
+    std::vector<std::string> notes;
+};
+
+inline int32_t c64Colour(uint8_t value) { return value & 15; }

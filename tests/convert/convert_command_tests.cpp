@@ -1,0 +1,182 @@
+// The real tegrel-convert, run with the command lines a user types.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/run_process.h"
+
+namespace fs = std::filesystem;
+
+class ConvertCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tegrel-convert-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    ProcessResult run(std::vector<std::string> arguments, const std::string& input = {}) {
+        arguments.insert(arguments.begin(), TEGREL_CONVERT);
+        return runProcess(arguments, input, folder);
+    }
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream file(path(name), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // Every file in the folder, to see that a failure wrote nothing.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string picture(uint8_t seed = 1) {
+        std::string bytes(2001, '\0');
+        for (size_t index = 0; index < bytes.size(); ++index) bytes[index] = char(uint8_t(index * seed + 3));
+        return bytes;
+    }
+
+    std::string folder;
+};
+
+TEST_F(ConvertCommand, VersionAndHelp) {
+    const ProcessResult version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "tegrel-convert 0.9\n");
+    const ProcessResult help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("Usage: tegrel-convert [OPTIONS] INPUT OUTPUT"), std::string::npos);
+    EXPECT_NE(help.output.find("rawtext"), std::string::npos);
+    EXPECT_NE(help.output.find("--charset upper|lower"), std::string::npos);
+}
+
+TEST_F(ConvertCommand, CopiesAPictureFileByteForByte) {
+    write("a.rawtext", picture());
+    const ProcessResult result = run({"a.rawtext", "b.RAWTEXT"});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(read("b.RAWTEXT"), picture());
+}
+
+TEST_F(ConvertCommand, ReadsStandardInputAndWritesStandardOutput) {
+    const ProcessResult result = run({"--from", "rawtext", "--to", "rawtext", "-", "-"}, picture(5));
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output, picture(5));
+}
+
+TEST_F(ConvertCommand, ReplacesAnExistingOutputWhole) {
+    write("a.rawtext", picture(1));
+    write("b.rawtext", picture(2));
+    EXPECT_EQ(run({"a.rawtext", "b.rawtext"}).status, 0);
+    EXPECT_EQ(read("b.rawtext"), picture(1));
+}
+
+TEST_F(ConvertCommand, BatchWritesBesideEachInputOrIntoAFolder) {
+    fs::create_directory(path("in"));
+    fs::create_directory(path("out"));
+    write("in/one.rawtext", picture(1));
+    write("in/two.rawtext", picture(2));
+    EXPECT_EQ(run({"--to", "rawtext", "-d", "out", "in/one.rawtext", "in/two.rawtext"}).status, 0);
+    EXPECT_EQ(read("out/one.rawtext"), picture(1));
+    EXPECT_EQ(read("out/two.rawtext"), picture(2));
+}
+
+// A failed conversion: its message, its exit status and no file left behind.
+struct FailedConversion {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;  // the first line of standard error
+};
+
+class ConvertCommandFails : public ConvertCommand, public testing::WithParamInterface<FailedConversion> {};
+
+TEST_P(ConvertCommandFails, WithItsMessageAndNothingWritten) {
+    write("short.rawtext", std::string(2000, 'x'));
+    write("good.rawtext", picture());
+    fs::create_directory(path("folder.rawtext"));
+    const std::vector<std::string> before = files();
+    const ProcessResult result = run(GetParam().arguments);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), GetParam().message);
+    if (GetParam().status == 2) {
+        EXPECT_NE(result.errors.find("Try 'tegrel-convert --help'"), std::string::npos);
+    }
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(read("good.rawtext"), picture());
+}
+
+static std::string failureName(const testing::TestParamInfo<FailedConversion>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorPaths, ConvertCommandFails,
+    testing::Values(
+        FailedConversion{"MissingFile", {"none.rawtext", "out.rawtext"}, 1, "tegrel-convert: none.rawtext: no such file"},
+        FailedConversion{"WrongSize",
+                         {"short.rawtext", "out.rawtext"},
+                         1,
+                         "tegrel-convert: short.rawtext: 2000 bytes, a picture file has 2001"},
+        FailedConversion{"AFolder",
+                         {"folder.rawtext", "out.rawtext"},
+                         1,
+                         "tegrel-convert: folder.rawtext: is a folder, not a file"},
+        FailedConversion{"UnknownInputExtension",
+                         {"good.xyz", "out.rawtext"},
+                         2,
+                         "tegrel-convert: cannot tell the format of 'good.xyz' from its extension; name it with --from"},
+        FailedConversion{"UnknownOutputExtension",
+                         {"good.rawtext", "out.xyz"},
+                         2,
+                         "tegrel-convert: cannot tell the format of 'out.xyz' from its extension; name it with --to"},
+        FailedConversion{"UnknownFormatName",
+                         {"--to", "gif89", "good.rawtext", "out.rawtext"},
+                         2,
+                         "tegrel-convert: unknown format 'gif89'"},
+        FailedConversion{"OutputIntoMissingFolder",
+                         {"good.rawtext", "nowhere/out.rawtext"},
+                         1,
+                         "tegrel-convert: nowhere/out.rawtext: cannot be written"},
+        FailedConversion{"OutputOntoAFolder",
+                         {"good.rawtext", "folder.rawtext"},
+                         1,
+                         "tegrel-convert: folder.rawtext: cannot be written"},
+        FailedConversion{"OutputIsTheInput",
+                         {"good.rawtext", "./good.rawtext"},
+                         1,
+                         "tegrel-convert: ./good.rawtext: is the input file; choose another output name"},
+        FailedConversion{"NoOperands", {}, 2, "tegrel-convert: no input file given"},
+        FailedConversion{"NoOutput", {"good.rawtext"}, 2, "tegrel-convert: an output file is needed after the input"},
+        FailedConversion{"BatchWithoutTo",
+                         {"-d", "folder.rawtext", "good.rawtext"},
+                         2,
+                         "tegrel-convert: converting several files needs --to FORMAT"},
+        FailedConversion{"StandardInputWithoutFrom",
+                         {"-", "out.rawtext"},
+                         2,
+                         "tegrel-convert: reading standard input needs --from FORMAT"},
+        FailedConversion{"BorderOutOfRange",
+                         {"--border", "16", "good.rawtext", "out.rawtext"},
+                         2,
+                         "tegrel-convert: --border takes a number from 0 to 15, not '16'"},
+        FailedConversion{"CharsetUnknown",
+                         {"--charset", "mixed", "good.rawtext", "out.rawtext"},
+                         2,
+                         "tegrel-convert: --charset takes upper or lower, not 'mixed'"},
+        FailedConversion{"UnknownOption",
+                         {"--colours", "3", "good.rawtext", "out.rawtext"},
+                         2,
+                         "tegrel-convert: unknown option '--colours'"},
+        FailedConversion{"MissingValue", {"good.rawtext", "out.rawtext", "--to"}, 2, "tegrel-convert: option '--to' needs a value"}),
+    failureName);
