@@ -4,11 +4,13 @@
 #include <cctype>
 #include <sstream>
 
+#include "formats/prg_format.h"
 #include "formats/raw_text_format.h"
 
 const FileFormat FileFormats[] = {
     // name       extensions  import          export          description
     {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
+    {"prg",       "prg",      nullptr,        exportPrg,      "a C64 program that shows the picture (LOAD, RUN)"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 

@@ -1,0 +1,1 @@
+#include "support/screen_editor_model.h"
