@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "formats/asm_format.h"
 #include "formats/d64_format.h"
 #include "formats/prg_format.h"
 #include "formats/raw_text_format.h"
@@ -13,6 +14,7 @@ const FileFormat FileFormats[] = {
     {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
     {"prg",       "prg",      nullptr,        exportPrg,      "a C64 program that shows the picture (LOAD, RUN)"},
     {"d64",       "d64",      nullptr,        exportD64,      "a 1541 disk image holding that program"},
+    {"asm",       "asm s",    nullptr,        exportAsm,      "assembler source of that program (acme, 64tass, ca65)"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 
