@@ -8,6 +8,7 @@
 #include "formats/d64_format.h"
 #include "formats/prg_format.h"
 #include "formats/raw_text_format.h"
+#include "formats/seq_format.h"
 
 const FileFormat FileFormats[] = {
     // name       extensions  import          export          description
@@ -15,6 +16,7 @@ const FileFormat FileFormats[] = {
     {"prg",       "prg",      nullptr,        exportPrg,      "a C64 program that shows the picture (LOAD, RUN)"},
     {"d64",       "d64",      nullptr,        exportD64,      "a 1541 disk image holding that program"},
     {"asm",       "asm s",    nullptr,        exportAsm,      "assembler source of that program (acme, 64tass, ca65)"},
+    {"seq",       "seq",      importSeq,      exportSeq,      "a PETSCII stream that draws the picture (BBS, SEQ viewers)"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 

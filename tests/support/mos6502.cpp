@@ -1,5 +1,7 @@
 #include "support/mos6502.h"
 
+#include <array>
+
 namespace {
 
 enum Mode { Imp, Acc, Imm, Zp, Zpx, Zpy, Abs, Abx, Aby, Ind, Izx, Izy, Rel };
@@ -48,14 +50,12 @@ const OpcodeRow DocumentedOpcodes[] = {
     {0xAA, Tax, Imp}, {0xA8, Tay, Imp}, {0xBA, Tsx, Imp}, {0x8A, Txa, Imp}, {0x9A, Txs, Imp}, {0x98, Tya, Imp},
 };
 
-struct InstructionTable {
-    Instruction entries[256];
-    InstructionTable() {
-        for (Instruction& entry : entries) entry = {Undocumented, Imp};
-        for (const OpcodeRow& row : DocumentedOpcodes) entries[row.opcode] = {row.op, row.mode};
-    }
-};
-const InstructionTable Instructions;
+const std::array<Instruction, 256> Instructions = [] {
+    std::array<Instruction, 256> entries;
+    entries.fill({Undocumented, Imp});
+    for (const OpcodeRow& row : DocumentedOpcodes) entries[row.opcode] = {row.op, row.mode};
+    return entries;
+}();
 
 constexpr uint8_t FlagC = 1, FlagZ = 2, FlagI = 4, FlagD = 8, FlagB = 16, FlagV = 64, FlagN = 128;
 
@@ -151,7 +151,7 @@ void writeMemory(Mos6502& cpu, uint16_t address, uint8_t value) {
 bool step6502(Mos6502& cpu) {
     const uint16_t at = cpu.pc;
     const uint8_t opcode = fetch(cpu);
-    const Instruction instruction = Instructions.entries[opcode];
+    const Instruction instruction = Instructions[opcode];
     if (instruction.op == Undocumented || instruction.op == Brk) {
         cpu.fault = (instruction.op == Brk ? "BRK at " : "undocumented opcode at ") + std::to_string(at);
         cpu.pc = at;

@@ -1,0 +1,106 @@
+#include "formats/seq_format.h"
+
+#include <cstring>
+
+#include "formats/petscii_tables.h"
+#include "formats/seq_screen_editor.h"
+#include "view/char_rom.h"
+
+bool glyphShowsForeground(uint8_t code, int32_t charset) {
+    const uint8_t* glyph = CharRom + (charset == CharsetLower ? 1024 : 0) + (code & 127) * 8;
+    const uint8_t blankRow = code >= 128 ? 0xFF : 0x00;  // codes 128..255 are their glyphs inverted
+    for (int32_t row = 0; row < 8; ++row)
+        if (glyph[row] != blankRow) return true;
+    return false;
+}
+
+namespace {
+
+// The stream being written and what the screen editor's state is once it has been printed; -1 is unknown.
+struct SeqWriter {
+    Bytes stream;
+    int32_t colour = -1;
+    int32_t reverse = -1;
+    bool quoteMode = false;
+};
+
+// Quote mode would print colour and reverse codes as symbols: a second quote ends it. It lands on the
+// next cell, which is printed again afterwards, so the cursor goes back.
+void leaveQuoteMode(SeqWriter& writer) {
+    if (!writer.quoteMode) return;
+    writer.stream.push_back(PetsciiQuote);
+    writer.stream.push_back(PetsciiCursorLeft);
+    writer.quoteMode = false;
+}
+
+// Colour and reverse as the cell needs them; the colour only where the glyph shows it.
+void setStateFor(SeqWriter& writer, uint8_t code, uint8_t colour, int32_t charset) {
+    const int32_t wantedColour = glyphShowsForeground(code, charset) ? c64Colour(colour) : writer.colour;
+    const int32_t wantedReverse = code >= 128 ? 1 : 0;
+    if (wantedColour == writer.colour && wantedReverse == writer.reverse) return;
+    leaveQuoteMode(writer);
+    if (wantedColour != writer.colour) writer.stream.push_back(PetsciiColourCodes[wantedColour]);
+    if (wantedReverse != writer.reverse) writer.stream.push_back(wantedReverse ? PetsciiReverseOn : PetsciiReverseOff);
+    writer.colour = wantedColour;
+    writer.reverse = wantedReverse;
+}
+
+void printCell(SeqWriter& writer, uint8_t code) {
+    const uint8_t petscii = petsciiOfScreenCode(code);
+    writer.stream.push_back(petscii);
+    if (petscii == PetsciiQuote) writer.quoteMode = !writer.quoteMode;
+}
+
+}  // namespace
+
+Bytes exportSeq(const Picture& picture, const ConvertOptions&) {
+    SeqWriter writer;
+    writer.stream = {picture.charset == CharsetLower ? PetsciiLowerCase : PetsciiUpperCase, PetsciiClear};
+    // Rows wrap by themselves; every cell but the last two goes in order.
+    const int32_t beforeLast = CellCount - 2, last = CellCount - 1;
+    for (int32_t cell = 0; cell < beforeLast; ++cell) {
+        setStateFor(writer, picture.codes[cell], picture.colours[cell], picture.charset);
+        printCell(writer, picture.codes[cell]);
+    }
+    // Printing the last cell would scroll the screen: print it one cell early, then insert before it.
+    leaveQuoteMode(writer);
+    setStateFor(writer, picture.codes[last], picture.colours[last], picture.charset);
+    printCell(writer, picture.codes[last]);
+    if (writer.quoteMode) {
+        // Cursor left would print as a symbol; delete acts even in quote mode, and the quote printed
+        // again ends it.
+        writer.stream.push_back(PetsciiDelete);
+        printCell(writer, picture.codes[last]);
+    }
+    writer.stream.push_back(PetsciiCursorLeft);
+    // After the insert, colour and reverse codes would print as symbols: set them first.
+    setStateFor(writer, picture.codes[beforeLast], picture.colours[beforeLast], picture.charset);
+    writer.stream.push_back(PetsciiInsert);
+    printCell(writer, picture.codes[beforeLast]);
+    return writer.stream;
+}
+
+ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
+    ImportedPicture result{blankPicture(), {}, {}};
+    SeqScreen screen = clearedSeqScreen(BlankColour);
+    screen.colour = options.colour >= 0 ? options.colour : BlankColour;
+    int32_t charsetCodes = 0;
+    for (size_t offset = 0; offset < file.size(); ++offset) {
+        const uint8_t code = file[offset];
+        // In quote mode or after insert the code prints as a symbol instead.
+        const bool selectsCharset = (code == PetsciiLowerCase || code == PetsciiUpperCase) && !screen.quoteMode &&
+                                    screen.insertsPending == 0;
+        printSeqCode(screen, code);
+        if (selectsCharset && ++charsetCodes <= 3)
+            result.notes.push_back(std::string("selects the ") +
+                                   (code == PetsciiLowerCase ? "lower and upper case" : "upper case and graphics") +
+                                   " character set at byte " + std::to_string(offset) +
+                                   "; a picture file holds no character set");
+    }
+    if (charsetCodes > 3) result.notes.push_back(std::to_string(charsetCodes - 3) + " more character set codes");
+    std::memcpy(result.picture.codes, screen.codes, CellCount);
+    std::memcpy(result.picture.colours, screen.colours, CellCount);
+    result.picture.background = uint8_t(options.background >= 0 ? options.background : 0);
+    if (screen.charsetSelected >= 0) result.picture.charset = screen.charsetSelected;
+    return result;
+}
