@@ -13,10 +13,10 @@
 const FileFormat FileFormats[] = {
     // name       extensions  import          export          description
     {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
-    {"prg",       "prg",      nullptr,        exportPrg,      "a C64 program that shows the picture (LOAD, RUN)"},
+    {"prg",       "prg",      nullptr,        exportPrg,      "a C64 program that shows the picture"},
     {"d64",       "d64",      nullptr,        exportD64,      "a 1541 disk image holding that program"},
-    {"asm",       "asm s",    nullptr,        exportAsm,      "assembler source of that program (acme, 64tass, ca65)"},
-    {"seq",       "seq",      importSeq,      exportSeq,      "a PETSCII stream that draws the picture (BBS, SEQ viewers)"},
+    {"asm",       "asm s",    nullptr,        exportAsm,      "that program as source for acme, 64tass or ca65"},
+    {"seq",       "seq",      importSeq,      exportSeq,      "a PETSCII stream that draws the picture, for BBSes"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 
