@@ -95,7 +95,7 @@ ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
             result.notes.push_back(std::string("selects the ") +
                                    (code == PetsciiLowerCase ? "lower and upper case" : "upper case and graphics") +
                                    " character set at byte " + std::to_string(offset) +
-                                   "; a picture file holds no character set");
+                                   " (C64 outputs keep it unless --charset is given; a .rawtext file holds none)");
     }
     if (charsetCodes > 3) result.notes.push_back(std::to_string(charsetCodes - 3) + " more character set codes");
     std::memcpy(result.picture.codes, screen.codes, CellCount);

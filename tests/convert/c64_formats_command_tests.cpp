@@ -98,8 +98,8 @@ TEST_F(C64Command, ReadsASeqStreamAndNotesItsCharacterSet) {
     const ProcessResult result = run({"--background", "6", "--colour", "5", "in.seq", "out.rawtext"});
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors,
-              "tegrel-convert: in.seq: selects the lower and upper case character set at byte 0; a picture file holds "
-              "no character set\n");
+              "tegrel-convert: in.seq: selects the lower and upper case character set at byte 0 (C64 outputs keep it "
+              "unless --charset is given; a .rawtext file holds none)\n");
     const Bytes picture = folder.read("out.rawtext");
     ASSERT_EQ(picture.size(), 2001u);
     EXPECT_EQ(picture[0], 1);
