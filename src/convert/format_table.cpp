@@ -4,11 +4,16 @@
 #include <cctype>
 #include <sstream>
 
+#include "formats/marq_c_format.h"
+#include "formats/petmate_format.h"
 #include "formats/raw_text_format.h"
 
 const FileFormat FileFormats[] = {
     // name       extensions  import          export          description
     {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
+    {"c",         "c",        importMarqC,    exportMarqC,    "Marq's PETSCII editor's C source of frames"},
+    {"json",      "json",     importPetmate,  exportPetmateJson, "Petmate's JSON export of frames"},
+    {"petmate",   "petmate",  importPetmate,  nullptr,        "a Petmate project file"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 
