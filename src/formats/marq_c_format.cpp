@@ -35,15 +35,16 @@ static char peek(const CSourceReader& reader, size_t ahead = 0) {
 static bool isWordStart(char c) { return std::isalpha(uint8_t(c)) || c == '_'; }
 static bool isWordPart(char c) { return std::isalnum(uint8_t(c)) || c == '_'; }
 
-// What stands at the reading point, for a message: up to the next space, at most a few characters.
+// What stands at the reading point, for a message: a word or number, or a single other character.
 static std::string found(const CSourceReader& reader) {
     if (atEnd(reader)) return "the end of the file";
-    std::string text;
-    for (size_t index = reader.at; index < reader.text.size() && text.size() < 16; ++index) {
-        const char c = char(reader.text[index]);
-        if (std::isspace(uint8_t(c)) || (!text.empty() && (c == ',' || c == '}'))) break;
-        text += std::isprint(uint8_t(c)) ? c : '?';
-    }
+    const char first = peek(reader);
+    std::string text(1, std::isprint(uint8_t(first)) ? first : '?');
+    if (isWordPart(first) || first == '-' || first == '#')
+        for (size_t index = reader.at + 1; index < reader.text.size() && text.size() < 16; ++index) {
+            if (!isWordPart(char(reader.text[index]))) break;
+            text += char(reader.text[index]);
+        }
     return "'" + text + "'";
 }
 
