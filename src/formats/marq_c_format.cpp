@@ -178,7 +178,6 @@ static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string
         return true;
     }
     std::istringstream words(reader.meta);
-    std::string rest;
     if (!(words >> meta.width >> meta.height) || meta.width < 1 || meta.height < 1 || meta.width > LargestSide ||
         meta.height > LargestSide) {
         reader.line = reader.metaLine;

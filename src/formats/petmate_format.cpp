@@ -89,7 +89,7 @@ static bool readPlane(FrameReader& reader, const json& frame, const char* field,
                       int64_t cells, std::vector<uint8_t>& plane) {
     const std::string place = where + "." + field;
     const json* array = member(frame, field);
-    if (array == nullptr) return refuse(reader, place, "missing; a frame with \"screencodes\" needs \"colors\" too");
+    if (array == nullptr) return refuse(reader, place, "missing; a frame's cells need both \"screencodes\" and \"colors\"");
     if (!array->is_array()) return refuse(reader, place, "expected an array of numbers, found " + described(*array));
     const json& values = *array;
     if (int64_t(values.size()) != cells)

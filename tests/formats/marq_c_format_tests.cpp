@@ -112,6 +112,10 @@ TEST(MarqCFormat, ReadsTheCharacterSetOfTheMetaLine) {
     ASSERT_EQ(other.error, "");
     EXPECT_EQ(other.picture.charset, CharsetUpper);
     EXPECT_EQ(other.notes.front(), "character set 'dirart' is neither upper nor lower; reading it as upper");
+    const ImportedPicture pet = importMarqC(bytesOf(frame + meta("40 25 PET lower")), {});
+    ASSERT_EQ(pet.error, "");
+    EXPECT_EQ(pet.picture.charset, CharsetLower);
+    EXPECT_EQ(pet.notes.front(), "made for the PET; read as a C64 picture");
 }
 
 TEST(MarqCFormat, WithoutAMetaLineReadsFortyByTwentyFiveInUpperCase) {
