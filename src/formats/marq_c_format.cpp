@@ -194,7 +194,9 @@ static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string
 
 ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
-    CSourceReader reader{file, 0, 1, {}, {}, 0};
+    // Editors on some systems begin a text file with the UTF-8 byte order mark.
+    const bool marked = file.size() >= 3 && file[0] == 0xef && file[1] == 0xbb && file[2] == 0xbf;
+    CSourceReader reader{file, marked ? 3u : 0u, 1, {}, {}, 0};
     std::vector<CFrame> frames;
     CFrame wanted{};
     while (skipSpace(reader) && !atEnd(reader)) {

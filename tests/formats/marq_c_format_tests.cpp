@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " // a row\n", "\n}; // done\n", false, false},
         CLayout{"TrailingCommaAndNoSemicolon", "unsigned char frame0000[]={\n", ",", "\n", ",\n}\n", false, false},
         CLayout{"ConstWithItsSize", "static const unsigned char frame0000[2002] = {\n", ",", "\n", "\n};\n", false, false},
+        CLayout{"ByteOrderMarkFirst", "\xef\xbb\xbfunsigned char frame0000[]={\n", ",", "\n", "\n};\n", false, false},
         CLayout{"LeadingZeros", "unsigned char frame0000[]={\n", ",", "\n", "\n};\n", false, true}),
     [](const testing::TestParamInfo<CLayout>& info) { return std::string(info.param.name); });
 

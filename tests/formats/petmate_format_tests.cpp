@@ -89,6 +89,13 @@ TEST(PetmateFormat, KeepsColoursAndBackgroundAboveFifteenAndTheBorderAsTheC64Sho
     EXPECT_EQ(imported.picture.border, 15);
 }
 
+TEST(PetmateFormat, ReadsAFileThatBeginsWithAByteOrderMark) {
+    const Picture picture = numberedPicture(11);
+    const ImportedPicture imported = importPetmate(bytesOf("\xef\xbb\xbf" + document({exportFrame(picture)})), {});
+    ASSERT_EQ(imported.error, "");
+    EXPECT_TRUE(samePicture(picture, imported.picture));
+}
+
 // A frame that leaves out what it may: only its cells are needed.
 TEST(PetmateFormat, FillsInWhatAFrameLeavesOut) {
     const Picture picture = numberedPicture(7);
