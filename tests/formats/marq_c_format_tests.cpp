@@ -277,3 +277,30 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedC{"FrameMissing", Good + Good + meta(), 2, "frame 2 asked for, but the file holds 2 frames (0 to 1)"},
         MalformedC{"OnlyFrameMissing", Good + meta(), 1, "frame 1 asked for, but the file holds 1 frame (0)"}),
     [](const testing::TestParamInfo<MalformedC>& info) { return std::string(info.param.name); });
+
+// Damaged files of every sort are read or refused, never more: under the sanitizers any overrun shows.
+TEST(MarqCFormat, DamagedFilesAreReadOrRefusedWithALineNumber) {
+    const std::string good = cFrame(numberedPicture(12)) + cFrame(numberedPicture(13)) + meta();
+    const char pieces[] = {',', '}', '{', '/', '*', '\n', ' ', 'x', '0', '9', ';', '[', ']', '=', '\0', '\xff'};
+    uint32_t state = 1;
+    const auto next = [&state](uint32_t range) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % range;
+    };
+    for (int32_t trial = 0; trial < 1500; ++trial) {
+        std::string file = good;
+        for (uint32_t edit = 0, edits = 1 + next(4); edit < edits && !file.empty(); ++edit) {
+            const size_t at = next(uint32_t(file.size()));
+            switch (next(3)) {
+            case 0: file[at] = pieces[next(sizeof pieces)]; break;
+            case 1: file.erase(at, 1 + next(40)); break;
+            default: file.resize(at); break;
+            }
+        }
+        const ImportedPicture imported = importMarqC(bytesOf(file), frameOption(int32_t(next(3))));
+        if (!imported.error.empty() && imported.error.rfind("line ", 0) != 0) {
+            EXPECT_TRUE(imported.error.rfind("frame ", 0) == 0 || imported.error.rfind("no frame", 0) == 0)
+                << imported.error;
+        }
+    }
+}

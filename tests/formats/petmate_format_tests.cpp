@@ -365,3 +365,29 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedJson{"CellCodeAsText", document({"{\"framebuf\": [[], [{\"code\": \"A\", \"color\": 2}]]}"}), 0,
                       "framebufs[0].framebuf[1][0].code: expected a whole number from 0 to 255, found a string"}),
     [](const testing::TestParamInfo<MalformedJson>& info) { return std::string(info.param.name); });
+
+// Damaged files of every sort are read or refused, never more: under the sanitizers any overrun shows.
+TEST(PetmateFormat, DamagedFilesAreReadOrRefused) {
+    const std::string good = document({exportFrame(numberedPicture(12)), sizedProjectFrame(5, 3, true)});
+    const char pieces[] = {',', '}', '{', '[', ']', '"', ':', ' ', '1', '-', '.', 'e', 'n', '\\', '\0', '\xff'};
+    uint32_t state = 1;
+    const auto next = [&state](uint32_t range) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % range;
+    };
+    int32_t read = 0;
+    for (int32_t trial = 0; trial < 1500; ++trial) {
+        std::string file = good;
+        for (uint32_t edit = 0, edits = 1 + next(3); edit < edits && !file.empty(); ++edit) {
+            const size_t at = next(uint32_t(file.size()));
+            switch (next(3)) {
+            case 0: file[at] = pieces[next(sizeof pieces)]; break;
+            case 1: file.erase(at, 1 + next(12)); break;
+            default: file.insert(at, 1, pieces[next(sizeof pieces)]); break;
+            }
+        }
+        const ImportedPicture imported = importPetmate(bytesOf(file), frameOption(int32_t(next(2))));
+        read += imported.error.empty();
+    }
+    EXPECT_GT(read, 0);  // some damage leaves a readable file, so both paths were taken
+}
