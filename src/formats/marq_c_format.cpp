@@ -253,7 +253,8 @@ static void appendRow(std::string& text, const uint8_t* values, bool last) {
 // One row of the grid to a line, as the editor writes its frames; the editor knows sixteen colours.
 Bytes exportMarqC(const Picture& picture, const ConvertOptions&) {
     std::string text = "unsigned char frame0000[]={// border,bg,chars,colors\n";
-    text += std::to_string(c64Colour(uint8_t(picture.border))) + "," + std::to_string(c64Colour(picture.background)) + ",\n";
+    text += std::to_string(c64Colour(uint8_t(picture.border))) + ",";
+    text += std::to_string(c64Colour(picture.background)) + ",\n";
     for (int32_t row = 0; row < GridRows; ++row) appendRow(text, picture.codes + row * GridColumns, false);
     uint8_t colours[CellCount];
     for (int32_t index = 0; index < CellCount; ++index) colours[index] = uint8_t(c64Colour(picture.colours[index]));

@@ -67,12 +67,14 @@ static bool refuse(FrameReader& reader, const std::string& where, const std::str
 static bool readWhole(FrameReader& reader, const json& value, const std::string& where, int64_t low, int64_t high,
                       int64_t& number) {
     const bool whole = value.is_number_integer();
-    if (whole) number = value.is_number_unsigned() ? int64_t(std::min<uint64_t>(value.get<uint64_t>(), uint64_t(high) + 1))
-                                                   : value.get<int64_t>();
+    if (whole && value.is_number_unsigned())
+        number = int64_t(std::min<uint64_t>(value.get<uint64_t>(), uint64_t(high) + 1));
+    else if (whole)
+        number = value.get<int64_t>();
     if (!whole || number < low || number > high)
         return refuse(reader, where,
-                      "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", found " +
-                          described(value));
+                      "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                          ", found " + described(value));
     return true;
 }
 
@@ -89,7 +91,8 @@ static bool readPlane(FrameReader& reader, const json& frame, const char* field,
                       int64_t cells, std::vector<uint8_t>& plane) {
     const std::string place = where + "." + field;
     const json* array = member(frame, field);
-    if (array == nullptr) return refuse(reader, place, "missing; a frame's cells need both \"screencodes\" and \"colors\"");
+    if (array == nullptr)
+        return refuse(reader, place, "missing; a frame's cells need both \"screencodes\" and \"colors\"");
     if (!array->is_array()) return refuse(reader, place, "expected an array of numbers, found " + described(*array));
     const json& values = *array;
     if (int64_t(values.size()) != cells)
@@ -112,7 +115,8 @@ static bool readRows(FrameReader& reader, const json& rows, const std::string& w
     int64_t longest = 0;
     for (size_t row = 0; row < rows.size(); ++row) {
         const std::string rowPlace = where + "[" + std::to_string(row) + "]";
-        if (!rows[row].is_array()) return refuse(reader, rowPlace, "expected a row of cells, found " + described(rows[row]));
+        if (!rows[row].is_array())
+            return refuse(reader, rowPlace, "expected a row of cells, found " + described(rows[row]));
         longest = std::max<int64_t>(longest, int64_t(rows[row].size()));
         for (size_t column = 0; column < rows[row].size(); ++column) {
             const json& cell = rows[row][column];
@@ -169,7 +173,8 @@ static void readFrame(FrameReader& reader, const json& frame, const std::string&
         refuse(reader, where, "expected a frame object, found " + described(frame));
         return;
     }
-    int64_t width = GridColumns, height = GridRows, background = std::max(options.background, 0), border = picture.border;
+    int64_t width = GridColumns, height = GridRows, border = picture.border;
+    int64_t background = std::max(options.background, 0);
     bool widthGiven, heightGiven, backgroundGiven, borderGiven;
     if (!readField(reader, frame, "width", where, 1, LargestSide, width, widthGiven) ||
         !readField(reader, frame, "height", where, 1, LargestSide, height, heightGiven) ||
@@ -227,7 +232,8 @@ ImportedPicture importPetmate(const Bytes& file, const ConvertOptions& options) 
         return result;
     }
     FrameReader reader;
-    readFrame(reader, frames[size_t(options.frame)], "framebufs[" + std::to_string(options.frame) + "]", options, result);
+    const std::string where = "framebufs[" + std::to_string(options.frame) + "]";
+    readFrame(reader, frames[size_t(options.frame)], where, options, result);
     result.error = reader.error;
     return result;
 }
