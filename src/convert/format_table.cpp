@@ -6,6 +6,8 @@
 
 #include "formats/asm_format.h"
 #include "formats/d64_format.h"
+#include "formats/marq_c_format.h"
+#include "formats/petmate_format.h"
 #include "formats/prg_format.h"
 #include "formats/raw_text_format.h"
 #include "formats/seq_format.h"
@@ -17,6 +19,9 @@ const FileFormat FileFormats[] = {
     {"d64",       "d64",      nullptr,        exportD64,      "a 1541 disk image holding that program"},
     {"asm",       "asm s",    nullptr,        exportAsm,      "that program as source for acme, 64tass or ca65"},
     {"seq",       "seq",      importSeq,      exportSeq,      "a PETSCII stream that draws the picture, for BBSes"},
+    {"c",         "c",        importMarqC,    exportMarqC,    "Marq's PETSCII editor's C source of frames"},
+    {"json",      "json",     importPetmate,  exportPetmateJson, "Petmate's JSON export of frames"},
+    {"petmate",   "petmate",  importPetmate,  nullptr,        "a Petmate project file"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 
