@@ -16,12 +16,13 @@ export DEBIAN_FRONTEND=noninteractive
 "$root/scripts/install_deps.sh"
 build="$root/build-package"
 dist="$root/dist"
-# Debian's compiler and linker flags with every hardening feature, as a Debian build would pass them;
-# -fno-ident leaves out the compiler's .comment section, which stripping keeps.
+# Debian's compiler and linker flags with every hardening feature, as a Debian build would pass them,
+# and stripping as Debian strips.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEGREL_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -fno-ident" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+      -DCMAKE_STRIP="$root/packaging/debian/strip.sh" >/dev/null
 cmake --build "$build" --target tegrel_packaged_files
 rm -rf "$dist"
 cpack --config "$build/CPackConfig.cmake" -B "$dist" >/dev/null
