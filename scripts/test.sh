@@ -16,4 +16,5 @@ cmake --build "$root/build-sanitize" --target tegrel_unit_tests tegrel_offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan_suppressions.txt"
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j 2 -LE e2e
+# The end-to-end and install checks need the whole build, which the sanitized run does not make.
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j 2 -LE "e2e|install"

@@ -11,6 +11,7 @@
 #include "view/glyph_set.h"
 #include "view/palette.h"
 #include "view/picker_view.h"
+#include "view/program_icon.h"
 #include "view/screen_view.h"
 
 std::string TitleText;
@@ -31,6 +32,7 @@ void startUp() {
 
     const int32_t screenViewHeight = 400 + menuFrameHeight;
     if (!openMainWindow(TitleText, MainWindowWidth, screenViewHeight)) exitProgram();
+    for (int32_t size : ProgramIconSizes) addWindowIconImage(size, drawProgramIcon(size));
     createCanvas(ScreenCanvas, 0, 0, ScreenViewWidth, screenViewHeight, true);
     createCanvas(PickerCanvas, ScreenViewWidth, 0, PickerViewWidth, PickerViewHeight, false);
     enableFileDrop(ScreenCanvas);

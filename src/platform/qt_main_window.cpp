@@ -47,7 +47,6 @@ bool openMainWindow(const std::string& title, int32_t contentWidth, int32_t cont
     if (application == nullptr || mainWindow != nullptr) return false;
     mainWindow = new MainWindow;
     mainWindow->setWindowTitle(QString::fromStdString(title));
-    mainWindow->setWindowIcon(programIcon());
     mainWindow->setFixedSize(contentWidth, contentHeight);
     clientArea = new ClientArea(mainWindow);
     clientArea->setGeometry(0, 0, contentWidth, contentHeight);

@@ -1,7 +1,6 @@
 // The top-level window: a close request becomes a program event and the window stays open.
 #pragma once
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +32,3 @@ protected:
 private:
     QPointer<CanvasWidget> passedOver;
 };
-
-// A 32 × 32 picture of a character cell, drawn in code.
-QIcon programIcon();

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -15,6 +16,8 @@ int32_t systemDialogFrameThickness();
 // Opens the fixed-size window, content size as given without a menu bar, centred by its outer size.
 bool openMainWindow(const std::string& title, int32_t contentWidth, int32_t contentHeight);
 void enableFileDrop(CanvasId canvas);
+// Adds one size of the window's icon: size × size colourValues (red in bits 0..7), row by row.
+void addWindowIconImage(int32_t size, const std::vector<uint32_t>& pixels);
 
 bool createMenuBar();
 void addMenuTitle(const std::string& text);

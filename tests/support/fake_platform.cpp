@@ -50,6 +50,7 @@ bool openMainWindow(const std::string& text, int32_t, int32_t) {
     return fake.windowOpens;
 }
 void enableFileDrop(CanvasId) {}
+void addWindowIconImage(int32_t, const std::vector<uint32_t>& pixels) { fake.windowIcons.push_back(pixels); }
 bool createMenuBar() { return fake.menuBarCreates; }
 void addMenuTitle(const std::string& text) { fake.menuLog.push_back("title " + text); }
 void addMenuItem(int32_t id, const std::string& text) {

@@ -34,6 +34,7 @@ struct FakePlatform {
     int32_t focusedCanvas = -1;
     std::vector<std::string> menuLog;           // titles, items, separators and shortcuts as added
     int64_t titleChanges = 0;
+    std::vector<std::vector<uint32_t>> windowIcons; // each size of the window's icon, as added
 };
 
 extern FakePlatform fake;

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop gets: the exact file list, the desktop
+# entry, metainfo, file type, icon sizes, manual pages and completion, each with its standard tool.
+# Usage: check_install.sh BUILD_FOLDER SOURCE_FOLDER WITH_CONVERTER(0|1)
+set -uo pipefail
+build=$1 source=$2 withConverter=$3
+app=io.github.tegrel.Tegrel
+type=application/x-tegrel-rawtext
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+expected=(bin/tegrel
+          share/applications/$app.desktop
+          share/metainfo/$app.metainfo.xml
+          share/mime/packages/tegrel.xml
+          share/icons/hicolor/scalable/apps/$app.svg
+          share/man/man1/tegrel.1.gz
+          share/doc/tegrel/changelog.gz
+          share/doc/tegrel/copyright)
+sizes=(16 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do expected+=(share/icons/hicolor/${size}x${size}/apps/$app.png); done
+if [ "$withConverter" = 1 ]; then
+    expected+=(bin/tegrel-convert share/man/man1/tegrel-convert.1.gz share/bash-completion/completions/tegrel-convert)
+fi
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) \
+    || fail "installed files differ from the expected list (< expected, > installed)"
+
+for program in tegrel $([ "$withConverter" = 1 ] && echo tegrel-convert); do
+    [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+    readelf -d "$prefix/bin/$program" | grep -Eq 'RPATH|RUNPATH' && fail "$program carries an RPATH"
+done
+if [ "$withConverter" = 1 ]; then
+    [ "$("$prefix/bin/tegrel-convert" --version)" = "tegrel-convert 0.9" ] || fail "tegrel-convert --version"
+fi
+
+desktop=$prefix/share/applications/$app.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+for line in "Exec=tegrel %f" "Icon=$app" "MimeType=$type;"; do
+    grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
+done
+grep -Eq '^Categories=(.*;)?Graphics;' "$desktop" || fail "desktop entry is not in Graphics"
+grep -q '^GenericName=' "$desktop" && grep -q '^Comment=' "$desktop" || fail "desktop entry lacks GenericName or Comment"
+
+metainfo=$prefix/share/metainfo/$app.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -qF "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" || fail "metainfo names another desktop entry"
+grep -qF "<mediatype>$type</mediatype>" "$metainfo" || fail "metainfo lacks the file type"
+
+# The file type: well-formed, and the database built from it maps *.rawtext to it.
+xmllint --noout "$prefix/share/mime/packages/tegrel.xml" || fail "xmllint on the file type"
+update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database"
+grep -qxF "50:$type:*.rawtext" "$prefix/share/mime/globs2" || fail "*.rawtext does not map to $type"
+grep -q "^$type" "$prefix/share/mime/types" || fail "$type is not in the database's types"
+
+# Each PNG has its size and only the icon's three colours: whole pixels, nothing blended.
+for size in "${sizes[@]}"; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png
+    [ "$(identify -format '%w %h' "$png")" = "$size $size" ] || fail "$png is not $size x $size"
+    [ "$(convert "$png" -unique-colors -format '%w' info:)" = 3 ] || fail "$png does not hold exactly 3 colours"
+done
+svg=$prefix/share/icons/hicolor/scalable/apps/$app.svg
+xmllint --noout "$svg" || fail "the scalable icon is not well-formed"
+[ "$(xmllint --xpath 'string(/*[local-name()="svg"]/@viewBox)' "$svg")" = "0 0 32 32" ] || fail "the scalable icon has no 32-unit box"
+
+# The manual pages render without a warning.
+for page in "$prefix"/share/man/man1/*.1.gz; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns on $(basename "$page"): $warnings"
+    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^EXIT STATUS' || fail "$(basename "$page") has no EXIT STATUS"
+done
+
+# The completion, with the two bash-completion helpers it relies on stood in.
+completion=$source/packaging/completion/tegrel-convert
+complete() {
+    bash -c '
+        _init_completion() { cur=${COMP_WORDS[COMP_CWORD]}; prev=${COMP_WORDS[COMP_CWORD-1]}; }
+        _filedir() { COMPREPLY=(FILES"$1"); }
+        source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tegrel_convert; echo "${COMPREPLY[*]}"' \
+        "$completion" "$@"
+}
+[ "$(complete tegrel-convert --charset '')" = "upper lower" ] || fail "completion of --charset"
+[ "$(complete tegrel-convert --syntax 6)" = "64tass" ] || fail "completion of --syntax"
+[ "$(complete tegrel-convert --to pe)" = "petmate" ] || fail "completion of --to"
+[ "$(complete tegrel-convert --border 1)" = "1 10 11 12 13 14 15" ] || fail "completion of --border"
+[ "$(complete tegrel-convert --with)" = "--with-border" ] || fail "completion of options"
+[[ "$(complete tegrel-convert pic.r)" == FILES@*rawtext* ]] || fail "completion of picture files"
+
+[ "$failures" -eq 0 ] && echo "install into $prefix: every check passed"
+exit $((failures > 0))
