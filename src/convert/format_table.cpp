@@ -4,11 +4,16 @@
 #include <cctype>
 #include <sstream>
 
+#include "formats/image_format.h"
 #include "formats/raw_text_format.h"
 
 const FileFormat FileFormats[] = {
     // name       extensions  import          export          description
     {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
+    {"png",       "png",      importImage,    exportPng,      "an image as the C64 shows the picture; read: any image, converted"},
+    {"jpeg",      "jpg jpeg", importImage,    nullptr,        "a JPEG image, converted to the closest picture"},
+    {"gif",       "gif",      importImage,    nullptr,        "a GIF image, converted to the closest picture"},
+    {"bmp",       "bmp",      importImage,    nullptr,        "a BMP image, converted to the closest picture"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 
