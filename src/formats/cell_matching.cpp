@@ -1,6 +1,6 @@
 #include "formats/cell_matching.h"
 
-#include <limits>
+#include <cstdlib>
 
 #include "model/screen_buffer.h"
 
@@ -20,111 +20,160 @@ namespace {
 
 constexpr int32_t GlyphCount = 256;
 constexpr int32_t ColourCount = 16;
+// |A| stays below w · 3 · 64 · 255² · 2 and a difference of two below 1.5 times that: 32-bit numbers hold
+// it up to this weight (blocks of up to 5 × 5 pixels), which lets the compiler work on several at once.
+constexpr int64_t Narrow32Weight = 32;
 
-struct Sums {
-    int64_t red, green, blue, count;
+// The palette as the costs use it, and what every cell shares: each glyph's weighted pixel count.
+template <typename Whole>
+struct Tables {
+    Whole twiceRed[ColourCount], twiceGreen[ColourCount], twiceBlue[ColourCount], squared[ColourCount];
+    Whole weightedCount[GlyphCount];  // w·|S|
+    bool inverses;                    // glyphs 128..255 invert 0..127, so their sums follow by difference
 };
 
-struct Colour {
-    int64_t red, green, blue, squared;
-};
-
-// Per background: the cell's least cost over all drawings, less base_B, and the drawing that gives it.
+// Per background: the cell's least cost over all drawings less base_B (never above 0), and the drawing.
 struct CellBest {
     int64_t gain[ColourCount];
+    int64_t base[ColourCount];
     uint8_t code[ColourCount];
     uint8_t colour[ColourCount];
-    int64_t base[ColourCount];
 };
 
+template <typename Whole>
 void matchCell(const FittedImage& image, int32_t column, int32_t row, const uint8_t* glyphs,
-               const Colour* colours, int32_t firstBackground, int32_t lastBackground, CellBest& best) {
+               const Tables<Whole>& tables, int32_t firstBackground, int32_t lastBackground, CellBest& best) {
     const int32_t width = 8 * image.columns;
-    // Row sums of every subset of a row's 8 pixels, bit 7 the leftmost, each subset from a smaller one.
-    Sums rowSubsets[8][256];
-    Sums all{0, 0, 0, 0};
+    // Sums over every subset of a row's 8 pixels (bit 7 the leftmost), each bit doubling the table.
+    Whole red[8][256], green[8][256], blue[8][256];
+    int64_t allRed = 0, allGreen = 0, allBlue = 0;
     for (int32_t y = 0; y < 8; ++y) {
         const PixelSums* pixels = image.pixels.data() + size_t(8 * row + y) * width + size_t(8 * column);
-        Sums* subsets = rowSubsets[y];
-        subsets[0] = Sums{0, 0, 0, 0};
-        for (int32_t bits = 1; bits < 256; ++bits) {
-            const int32_t lowest = __builtin_ctz(unsigned(bits));
-            const PixelSums& pixel = pixels[7 - lowest];
-            const Sums& rest = subsets[bits & (bits - 1)];
-            subsets[bits] = Sums{rest.red + pixel.red, rest.green + pixel.green, rest.blue + pixel.blue, rest.count + 1};
+        red[y][0] = green[y][0] = blue[y][0] = 0;
+        for (int32_t bit = 0; bit < 8; ++bit) {
+            const PixelSums& pixel = pixels[7 - bit];
+            const int32_t size = 1 << bit;
+            for (int32_t subset = 0; subset < size; ++subset) {
+                red[y][size + subset] = red[y][subset] + Whole(pixel.red);
+                green[y][size + subset] = green[y][subset] + Whole(pixel.green);
+                blue[y][size + subset] = blue[y][subset] + Whole(pixel.blue);
+            }
         }
-        const Sums& full = subsets[255];
-        all = Sums{all.red + full.red, all.green + full.green, all.blue + full.blue, all.count + full.count};
+        allRed += red[y][255];
+        allGreen += green[y][255];
+        allBlue += blue[y][255];
     }
 
-    // A[g][k] for every glyph and colour; the best colour of each glyph, lowest index on a tie.
-    int64_t cost[GlyphCount][ColourCount];
-    int64_t glyphBest[GlyphCount];
+    Whole setRed[GlyphCount], setGreen[GlyphCount], setBlue[GlyphCount];
+    const int32_t summed = tables.inverses ? GlyphCount / 2 : GlyphCount;
+    for (int32_t g = 0; g < summed; ++g) {
+        Whole r = 0, gr = 0, b = 0;
+        for (int32_t y = 0; y < 8; ++y) {
+            const uint8_t bits = glyphs[8 * g + y];
+            r += red[y][bits];
+            gr += green[y][bits];
+            b += blue[y][bits];
+        }
+        setRed[g] = r;
+        setGreen[g] = gr;
+        setBlue[g] = b;
+    }
+    for (int32_t g = summed; g < GlyphCount; ++g) {
+        setRed[g] = Whole(allRed) - setRed[g - summed];
+        setGreen[g] = Whole(allGreen) - setGreen[g - summed];
+        setBlue[g] = Whole(allBlue) - setBlue[g - summed];
+    }
+
+    // A_k(S) for every colour and glyph, then each glyph's best colour, the lowest index on a tie.
+    Whole cost[ColourCount][GlyphCount];
+    for (int32_t k = 0; k < ColourCount; ++k)
+        for (int32_t g = 0; g < GlyphCount; ++g)
+            cost[k][g] = tables.weightedCount[g] * tables.squared[k] -
+                         (tables.twiceRed[k] * setRed[g] + tables.twiceGreen[k] * setGreen[g] +
+                          tables.twiceBlue[k] * setBlue[g]);
+    Whole glyphBest[GlyphCount];
     uint8_t glyphColour[GlyphCount];
     for (int32_t g = 0; g < GlyphCount; ++g) {
-        Sums set{0, 0, 0, 0};
-        for (int32_t y = 0; y < 8; ++y) {
-            const Sums& part = rowSubsets[y][glyphs[8 * g + y]];
-            set = Sums{set.red + part.red, set.green + part.green, set.blue + part.blue, set.count + part.count};
-        }
-        const int64_t weighted = image.weight * set.count;
-        int64_t least = std::numeric_limits<int64_t>::max();
-        uint8_t leastColour = 0;
-        for (int32_t k = 0; k < ColourCount; ++k) {
-            const Colour& c = colours[k];
-            const int64_t a = weighted * c.squared - 2 * (c.red * set.red + c.green * set.green + c.blue * set.blue);
-            cost[g][k] = a;
-            if (a < least) {
-                least = a;
-                leastColour = uint8_t(k);
-            }
-        }
-        glyphBest[g] = least;
-        glyphColour[g] = leastColour;
+        glyphBest[g] = cost[0][g];
+        glyphColour[g] = 0;
     }
+    for (int32_t k = 1; k < ColourCount; ++k)
+        for (int32_t g = 0; g < GlyphCount; ++g) {
+            const bool lower = cost[k][g] < glyphBest[g];
+            glyphBest[g] = lower ? cost[k][g] : glyphBest[g];
+            glyphColour[g] = lower ? uint8_t(k) : glyphColour[g];
+        }
 
     for (int32_t b = firstBackground; b <= lastBackground; ++b) {
-        const Colour& c = colours[b];
-        best.base[b] = image.weight * all.count * c.squared - 2 * (c.red * all.red + c.green * all.green + c.blue * all.blue);
-        int64_t gain = 0;
-        int32_t code = -1;
+        best.base[b] = image.weight * 64 * int64_t(tables.squared[b]) -
+                       (int64_t(tables.twiceRed[b]) * allRed + int64_t(tables.twiceGreen[b]) * allGreen +
+                        int64_t(tables.twiceBlue[b]) * allBlue);
+        // The least gain first, then the lowest glyph that has it.
+        Whole gain = 0;
         for (int32_t g = 0; g < GlyphCount; ++g) {
-            const int64_t delta = glyphBest[g] - cost[g][b];
-            if (delta < gain) {
-                gain = delta;
-                code = g;
-            }
+            const Whole delta = glyphBest[g] - cost[b][g];
+            gain = delta < gain ? delta : gain;
         }
+        int32_t code = -1;
+        if (gain < 0)
+            for (code = 0; glyphBest[code] - cost[b][code] != gain;) ++code;
         best.gain[b] = gain;
         best.code[b] = code < 0 ? BlankCode : uint8_t(code);
         best.colour[b] = code < 0 ? BlankColour : glyphColour[code];
     }
 }
 
+template <typename Whole>
+Tables<Whole> makeTables(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette) {
+    Tables<Whole> tables;
+    for (int32_t k = 0; k < ColourCount; ++k) {
+        const Whole red = palette[k] & 0xFF, green = (palette[k] >> 8) & 0xFF, blue = (palette[k] >> 16) & 0xFF;
+        tables.twiceRed[k] = 2 * red;
+        tables.twiceGreen[k] = 2 * green;
+        tables.twiceBlue[k] = 2 * blue;
+        tables.squared[k] = red * red + green * green + blue * blue;
+    }
+    tables.inverses = true;
+    for (int32_t g = 0; g < GlyphCount; ++g) {
+        int32_t count = 0;
+        for (int32_t y = 0; y < 8; ++y) {
+            count += __builtin_popcount(glyphs[8 * g + y]);
+            if (g >= GlyphCount / 2) tables.inverses &= glyphs[8 * g + y] == uint8_t(~glyphs[8 * (g - 128) + y]);
+        }
+        tables.weightedCount[g] = Whole(image.weight * count);
+    }
+    return tables;
+}
+
+template <typename Whole>
+std::vector<CellBest> matchAllCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
+                                    int32_t firstBackground, int32_t lastBackground) {
+    const Tables<Whole> tables = makeTables<Whole>(image, glyphs, palette);
+    std::vector<CellBest> cells(size_t(image.columns) * size_t(image.rows));
+    for (int32_t row = 0; row < image.rows; ++row)
+        for (int32_t column = 0; column < image.columns; ++column)
+            matchCell(image, column, row, glyphs, tables, firstBackground, lastBackground,
+                      cells[size_t(row) * image.columns + size_t(column)]);
+    return cells;
+}
+
 }  // namespace
 
 CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette, int32_t background) {
-    Colour colours[ColourCount];
-    for (int32_t k = 0; k < ColourCount; ++k) {
-        const int64_t red = palette[k] & 0xFF, green = (palette[k] >> 8) & 0xFF, blue = (palette[k] >> 16) & 0xFF;
-        colours[k] = Colour{red, green, blue, red * red + green * green + blue * blue};
-    }
     const int32_t firstBackground = background >= 0 ? background : 0;
     const int32_t lastBackground = background >= 0 ? background : ColourCount - 1;
-    const size_t cellCount = size_t(image.columns) * size_t(image.rows);
-    std::vector<CellBest> cells(cellCount);
+    const std::vector<CellBest> cells =
+        image.weight <= Narrow32Weight
+            ? matchAllCells<int32_t>(image, glyphs, palette, firstBackground, lastBackground)
+            : matchAllCells<int64_t>(image, glyphs, palette, firstBackground, lastBackground);
     int64_t total[ColourCount] = {};
-    for (int32_t row = 0; row < image.rows; ++row)
-        for (int32_t column = 0; column < image.columns; ++column) {
-            CellBest& best = cells[size_t(row) * image.columns + size_t(column)];
-            matchCell(image, column, row, glyphs, colours, firstBackground, lastBackground, best);
-            for (int32_t b = firstBackground; b <= lastBackground; ++b) total[b] += best.base[b] + best.gain[b];
-        }
+    for (const CellBest& cell : cells)
+        for (int32_t b = firstBackground; b <= lastBackground; ++b) total[b] += cell.base[b] + cell.gain[b];
     int32_t chosen = firstBackground;
     for (int32_t b = firstBackground + 1; b <= lastBackground; ++b)
         if (total[b] < total[chosen]) chosen = b;
-    CellMatch match{std::vector<uint8_t>(cellCount), std::vector<uint8_t>(cellCount), chosen};
-    for (size_t cell = 0; cell < cellCount; ++cell) {
+    CellMatch match{std::vector<uint8_t>(cells.size()), std::vector<uint8_t>(cells.size()), chosen};
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
         match.codes[cell] = cells[cell].code[chosen];
         match.colours[cell] = cells[cell].colour[chosen];
     }

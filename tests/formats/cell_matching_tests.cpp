@@ -60,6 +60,31 @@ RgbImage noisyRendering(uint32_t seed, int32_t noise) {
     return image;
 }
 
+// A random image of block × block times the cells' size, summed by blocks as fitting an enlarged image does.
+FittedImage blockReduced(int32_t columns, int32_t rows, int32_t block, uint32_t seed) {
+    const RgbImage source = randomImage(block * columns, block * rows, seed);
+    FittedImage fitted{columns, rows, int64_t(block) * block,
+                       std::vector<PixelSums>(size_t(64) * columns * rows, PixelSums{0, 0, 0, 0})};
+    for (int32_t y = 0; y < source.height; ++y)
+        for (int32_t x = 0; x < source.width; ++x) {
+            const uint32_t pixel = source.pixels[size_t(y) * source.width + x];
+            const int64_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
+            PixelSums& sums = fitted.pixels[size_t(y / block) * 8 * columns + size_t(x / block)];
+            sums = PixelSums{sums.red + r, sums.green + g, sums.blue + b, sums.squares + r * r + g * g + b * b};
+        }
+    return fitted;
+}
+
+// The top-left columns × rows cells of a full image.
+FittedImage topLeftCells(const RgbImage& image, int32_t columns, int32_t rows) {
+    RgbImage part = blankImage(columns, rows);
+    for (int32_t y = 0; y < part.height; ++y)
+        std::copy_n(image.pixels.data() + size_t(y) * image.width, part.width, part.pixels.data() + size_t(y) * part.width);
+    return fittedPixels(part, columns, rows);
+}
+
+constexpr int32_t RandomGlyphs = -1;  // a made-up glyph set whose upper half does not invert the lower
+
 struct MatchCase {
     const char* name;
     FittedImage (*image)();
@@ -70,7 +95,12 @@ struct MatchCase {
 void expectSameMatch(const FittedImage& image, int32_t charset, int32_t background) {
     fillPalette();
     uint8_t glyphs[2048];
-    buildGlyphs(glyphs, charset);
+    if (charset == RandomGlyphs) {
+        std::mt19937 random(9);
+        for (uint8_t& bits : glyphs) bits = uint8_t(random());
+    } else {
+        buildGlyphs(glyphs, charset);
+    }
     const CellMatch fast = matchCells(image, glyphs, Palette, background);
     const CellMatch reference = exhaustiveMatchCells(image, glyphs, Palette, background);
     EXPECT_EQ(fast.background, reference.background);
@@ -92,6 +122,8 @@ TEST_P(FastMatchEqualsExhaustive, SameCodesColoursAndBackground) {
 const MatchCase MatchCases[] = {
     {"RandomSmall", [] { return fittedPixels(randomImage(5, 4, 1), 5, 4); }, CharsetUpper, -1},
     {"RandomSmallLower", [] { return fittedPixels(randomImage(4, 3, 2), 4, 3); }, CharsetLower, -1},
+    {"RandomSmallMadeUpGlyphs", [] { return fittedPixels(randomImage(4, 3, 6), 4, 3); }, RandomGlyphs, -1},
+    {"ExactRenderingSmall", [] { return topLeftCells(noisyRendering(8, 0), 6, 4); }, CharsetUpper, -1},
     {"GradientSmall", [] { return fittedPixels(gradientImage(6, 3), 6, 3); }, CharsetUpper, -1},
     {"GradientSmallBackgroundFixed", [] { return fittedPixels(gradientImage(6, 3), 6, 3); }, CharsetLower, 9},
     {"FlatColourSmall",
@@ -101,21 +133,9 @@ const MatchCase MatchCases[] = {
          return fittedPixels(image, 3, 2);
      },
      CharsetUpper, -1},
-    {"BlocksOfFourSmall",
-     [] {
-         // An enlarged random image reduced by 2 × 2 blocks: every source pixel counts.
-         const RgbImage source = randomImage(8, 6, 3);
-         FittedImage fitted{4, 3, 4, std::vector<PixelSums>(size_t(64) * 12, PixelSums{0, 0, 0, 0})};
-         for (int32_t y = 0; y < source.height; ++y)
-             for (int32_t x = 0; x < source.width; ++x) {
-                 const uint32_t pixel = source.pixels[size_t(y) * source.width + x];
-                 const int64_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
-                 PixelSums& sums = fitted.pixels[size_t(y / 2) * 32 + size_t(x / 2)];
-                 sums = PixelSums{sums.red + r, sums.green + g, sums.blue + b, sums.squares + r * r + g * g + b * b};
-             }
-         return fitted;
-     },
-     CharsetUpper, -1},
+    // Enlarged random images reduced by blocks: every source pixel counts, in 32-bit and 64-bit sums.
+    {"BlocksOfTwoSmall", [] { return blockReduced(4, 3, 2, 3); }, CharsetUpper, -1},
+    {"BlocksOfEightSmall", [] { return blockReduced(3, 2, 8, 4); }, CharsetLower, -1},
     {"NoisyRenderingFull", [] { return fittedPixels(noisyRendering(5, 40), GridColumns, GridRows); }, CharsetUpper, -1},
     {"RandomFullBackgroundFixed", [] { return fittedPixels(randomImage(40, 25, 4), 40, 25); }, CharsetUpper, 0},
     {"GradientFullBackgroundFixed", [] { return fittedPixels(gradientImage(40, 25), 40, 25); }, CharsetLower, 12},
