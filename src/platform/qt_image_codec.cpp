@@ -2,6 +2,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/image_codec.h"
 
@@ -31,6 +35,21 @@ RgbImage unwrapped(const QImage& picture) {
     return image;
 }
 
+// libpng and the library's warnings report a broken file on standard error by themselves; the reader's
+// error string says it for us, so standard error is pointed at /dev/null while an image is read.
+bool readQuietly(QImageReader& reader, QImage& picture) {
+    std::fflush(stderr);
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    const bool read = reader.read(&picture);
+    std::fflush(stderr);
+    if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
+    if (sink >= 0) close(sink);
+    if (saved >= 0) close(saved);
+    return read;
+}
+
 }  // namespace
 
 bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string& error) {
@@ -39,7 +58,7 @@ bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string&
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) {
+    if (!readQuietly(reader, picture) || picture.isNull()) {
         error = reader.errorString().toStdString();
         return false;
     }
