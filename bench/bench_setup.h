@@ -10,3 +10,5 @@ void pointAtScreenCell(int32_t column, int32_t row);
 void reportStartUp(const char* self);
 // The child side of reportStartUp.
 [[noreturn]] void startUpChild();
+// Converts the image benchmarks' photograph-like image both ways once and prints whether the results agree.
+bool fastConversionMatchesExhaustive();

@@ -110,13 +110,15 @@ int main(int argc, char** argv) {
     recordCommandLine(1, programArguments);
     initPlatform(1, programArguments);
     startUp();
-    const bool matches = fastDrawingMatchesReference();
+    bool matches = fastDrawingMatchesReference();
+    matches &= fastConversionMatchesExhaustive();
 
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     bool met = reportRatio(collector, "BM_RenderScreenView", "BM_FillScreenImage", "<=", 4);
     met &= reportRatio(collector, "BM_RenderPickerView", "BM_FillPickerImage", "<=", 4);
     met &= reportRatio(collector, "BM_NaivePainterScreenView", "BM_RenderScreenView", ">=", 50);
+    met &= reportRatio(collector, "BM_ConvertImageExhaustive", "BM_ConvertImage", ">=", 100);
     reportStartUp("/proc/self/exe");
     std::fflush(stdout);
     return matches && met ? 0 : 1;

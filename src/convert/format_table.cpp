@@ -6,6 +6,7 @@
 
 #include "formats/asm_format.h"
 #include "formats/d64_format.h"
+#include "formats/image_format.h"
 #include "formats/marq_c_format.h"
 #include "formats/petmate_format.h"
 #include "formats/prg_format.h"
@@ -22,6 +23,10 @@ const FileFormat FileFormats[] = {
     {"c",         "c",        importMarqC,    exportMarqC,    "Marq's PETSCII editor's C source of frames"},
     {"json",      "json",     importPetmate,  exportPetmateJson, "Petmate's JSON export of frames"},
     {"petmate",   "petmate",  importPetmate,  nullptr,        "a Petmate project file"},
+    {"png",       "png",      importImage,    exportPng,      "an image as the C64 shows the picture; read: any image, converted"},
+    {"jpeg",      "jpg jpeg", importImage,    nullptr,        "a JPEG image, converted to the closest picture"},
+    {"gif",       "gif",      importImage,    nullptr,        "a GIF image, converted to the closest picture"},
+    {"bmp",       "bmp",      importImage,    nullptr,        "a BMP image, converted to the closest picture"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 

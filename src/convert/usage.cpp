@@ -13,6 +13,13 @@ static const char* const UsageHead =
     "and then '-' stands for standard input or output. With --to and one INPUT, or more than two, or -d,\n"
     "each INPUT is written to the same name with the new extension, beside it or in DIR.\n";
 
+static const char* const ImagesText =
+    "Images are read as any picture they show: an exact multiple of 320x200 pixels, or of 384x272 with\n"
+    "the border, is reduced by averaging blocks (the border cut away); any other size is scaled to fit\n"
+    "320x200 with its aspect ratio kept, centred on black. Every cell then gets the glyph of --charset and\n"
+    "the colour, and the picture the background, that give the least squared colour error: the best\n"
+    "conversion there is. An image written by tegrel-convert gives its picture back.\n";
+
 static const char* const OptionsText =
     "Options:\n"
     "  --from FORMAT         read INPUT as FORMAT\n"
@@ -21,7 +28,8 @@ static const char* const OptionsText =
     "  --charset upper|lower the character set a C64 shows the picture in (default upper, or\n"
     "                        the one a SEQ stream selects)\n"
     "  --border N            the border colour, 0..15 (default 14)\n"
-    "  --background N        the background colour, 0..15, for imports that do not hold one\n"
+    "  --background N        the background colour, 0..15, for imports that do not hold one;\n"
+    "                        image imports keep it instead of choosing the best\n"
     "  --colour N            the cursor colour a SEQ stream starts with, 0..15 (default 14)\n"
     "  --syntax acme|64tass|ca65  the assembler of .asm and .s output (default acme for .asm, ca65 for .s)\n"
     "  --data-only           assembler output: only the labelled data\n"
@@ -50,6 +58,8 @@ std::string usageText() {
                                                                        : "write only";
         text += line + format.description + " (" + direction + ")\n";
     }
+    text += "\n";
+    text += ImagesText;
     text += "\n";
     text += OptionsText;
     return text;

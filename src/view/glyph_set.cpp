@@ -17,7 +17,9 @@ void releaseGlyphSet() {
     GlyphSet = nullptr;
 }
 
-void buildGlyphSet() {
-    std::memcpy(GlyphSet, CharRom + (editor.charset & 1) * 1024, 1024);
-    for (int i = 0; i < 1024; ++i) GlyphSet[1024 + i] = GlyphSet[i] ^ 0xFF;
+void buildGlyphSet() { buildGlyphs(GlyphSet, editor.charset); }
+
+void buildGlyphs(uint8_t* glyphs, int32_t charset) {
+    std::memcpy(glyphs, CharRom + (charset & 1) * 1024, 1024);
+    for (int i = 0; i < 1024; ++i) glyphs[1024 + i] = glyphs[i] ^ 0xFF;
 }

@@ -7,8 +7,9 @@
 #include "platform/canvas.h"
 #include "platform/canvas_drawing.h"
 #include "platform/events.h"
-#include "view/glyph_cells.h"
+#include "view/glyph_set.h"
 #include "view/palette.h"
+#include "view/picture_drawing.h"
 
 namespace {
 
@@ -35,11 +36,8 @@ void drawGridDots() {
 
 void renderScreenView() {
     if (!beginDrawing(ScreenCanvas)) return;
-    // A loaded file can bring a background above 15; its low four bits choose the colour.
-    const uint32_t background = Palette[editor.backgroundColour & 15];
-    uint32_t foregrounds[CellCount];
-    for (int32_t cell = 0; cell < CellCount; ++cell) foregrounds[cell] = Palette[screen->colourPlane[cell] & 15];
-    drawGlyphCells(screen->codePlane, foregrounds, background, GridColumns, GridRows);
+    drawPictureCells(currentDrawing, GlyphSet, screen->codePlane, screen->colourPlane,
+                     uint8_t(editor.backgroundColour), 2);
     drawGridDots();
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.
     const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);

@@ -1,0 +1,19 @@
+// The best picture for a fitted image: per cell the glyph and colour, and the background, of least squared error.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "formats/image_fitting.h"
+
+struct CellMatch {
+    std::vector<uint8_t> codes;    // one per cell, row by row
+    std::vector<uint8_t> colours;
+    int32_t background;
+};
+
+// `glyphs` holds the 256 glyphs of the character set (code g at bytes 8g .. 8g + 7), `palette` the 16
+// colourValues; `background` 0..15 fixes the background, -1 lets the least total error choose it.
+// The error of a drawing is the sum of squared red, green and blue differences over every source pixel.
+// Ties: a cell whose best drawing shows only the background is blank (code 32, colour 14); otherwise the
+// lowest code, then the lowest colour; between backgrounds, the lowest index.
+CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette, int32_t background);

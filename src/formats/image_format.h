@@ -1,0 +1,9 @@
+// Images: a picture written as the C64 shows it (PNG), and any image the image library reads turned into the
+// picture closest to it (an exact rendering gives its picture back).
+#pragma once
+#include "formats/picture.h"
+
+// --charset chooses the glyphs, --background fixes the background; a cut-away border's colour is noted.
+ImportedPicture importImage(const Bytes& file, const ConvertOptions& options);
+// 320 × 200 pixels times --scale, with --with-border the visible border around them.
+Bytes exportPng(const Picture& picture, const ConvertOptions& options);

@@ -1,0 +1,79 @@
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/image_codec.h"
+
+namespace {
+
+// Wraps the pixels without copying; Format_RGBX8888 reads bytes R, G, B, X in memory, as a colourValue is stored.
+QImage wrapped(const RgbImage& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  qsizetype(image.width) * 4, QImage::Format_RGBX8888);
+}
+
+RgbImage unwrapped(const QImage& picture) {
+    // Premultiplying shows transparent pixels over black; the alpha byte is then dropped.
+    const QImage converted = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    RgbImage image;
+    image.width = converted.width();
+    image.height = converted.height();
+    image.pixels.resize(size_t(image.width) * size_t(image.height));
+    for (int32_t y = 0; y < image.height; ++y) {
+        const uchar* row = converted.constScanLine(y);
+        for (int32_t x = 0; x < image.width; ++x) {
+            const uchar* pixel = row + 4 * x;
+            image.pixels[size_t(y) * size_t(image.width) + size_t(x)] =
+                uint32_t(pixel[0]) | uint32_t(pixel[1]) << 8 | uint32_t(pixel[2]) << 16;
+        }
+    }
+    return image;
+}
+
+// libpng and the library's warnings report a broken file on standard error by themselves; the reader's
+// error string says it for us, so standard error is pointed at /dev/null while an image is read.
+bool readQuietly(QImageReader& reader, QImage& picture) {
+    std::fflush(stderr);
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    const bool read = reader.read(&picture);
+    std::fflush(stderr);
+    if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
+    if (sink >= 0) close(sink);
+    if (saved >= 0) close(saved);
+    return read;
+}
+
+}  // namespace
+
+bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string& error) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage picture;
+    if (!readQuietly(reader, picture) || picture.isNull()) {
+        error = reader.errorString().toStdString();
+        return false;
+    }
+    image = unwrapped(picture);
+    return true;
+}
+
+std::vector<uint8_t> encodePng(const RgbImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!wrapped(image).convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG")) return {};
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+RgbImage scaleImage(const RgbImage& image, int32_t width, int32_t height) {
+    return unwrapped(wrapped(image).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,165 @@
+// The real tegrel-convert with images: PNG out and in, other image formats in, a broken image refused.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/image_codec.h"
+#include "support/run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An image program a user might have, looked up on PATH; empty when there is none.
+std::string programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return folder + "/" + name;
+    return {};
+}
+
+class ImageCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tegrel-image-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    ProcessResult run(std::vector<std::string> arguments, const std::string& input = {}) {
+        arguments.insert(arguments.begin(), TEGREL_CONVERT);
+        return runProcess(arguments, input, folder);
+    }
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream file(path(name), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string folder;
+};
+
+// Letters A..Z (each glyph unlike any other) in colours 1..15 on black: a picture an image gives back as it is.
+std::string letterPicture() {
+    std::string bytes(2001, '\0');
+    for (int32_t cell = 0; cell < 1000; ++cell) {
+        bytes[size_t(cell)] = char(1 + cell % 26);
+        bytes[size_t(1000 + cell)] = char(1 + cell % 15);
+    }
+    return bytes;
+}
+
+// Width and height from a PNG file's header chunk.
+std::pair<uint32_t, uint32_t> pngSize(const std::string& file) {
+    auto number = [&](size_t at) {
+        return uint32_t(uint8_t(file[at])) << 24 | uint32_t(uint8_t(file[at + 1])) << 16 |
+               uint32_t(uint8_t(file[at + 2])) << 8 | uint32_t(uint8_t(file[at + 3]));
+    };
+    if (file.size() < 24 || file.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    return {number(16), number(20)};
+}
+
+TEST_F(ImageCommand, WritesPngAtTheScaleAskedWithTheBorder) {
+    write("a.rawtext", letterPicture());
+    EXPECT_EQ(run({"a.rawtext", "plain.png"}).status, 0);
+    EXPECT_EQ(pngSize(read("plain.png")), std::make_pair(320u, 200u));
+    const ProcessResult framed = run({"--scale", "2", "--with-border", "a.rawtext", "framed.png"});
+    EXPECT_EQ(framed.status, 0) << framed.errors;
+    EXPECT_EQ(framed.errors, "");
+    EXPECT_EQ(pngSize(read("framed.png")), std::make_pair(768u, 544u));
+    const ProcessResult piped = run({"--from", "rawtext", "--to", "png", "--scale", "8", "-", "-"}, letterPicture());
+    EXPECT_EQ(piped.status, 0) << piped.errors;
+    EXPECT_EQ(pngSize(piped.output), std::make_pair(2560u, 1600u));
+}
+
+TEST_F(ImageCommand, APngWrittenReadsBackToThePictureAndItsBorder) {
+    write("a.rawtext", letterPicture());
+    ASSERT_EQ(run({"--scale", "3", "--with-border", "--border", "4", "a.rawtext", "a.png"}).status, 0);
+    const ProcessResult back = run({"a.png", "b.rawtext"});
+    EXPECT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(back.errors, "tegrel-convert: a.png: border colour 4 found around the picture\n");
+    EXPECT_EQ(read("b.rawtext"), letterPicture());
+}
+
+TEST_F(ImageCommand, ReadsOtherImageFormats) {
+    const std::string convert = programOnPath("convert");
+    if (convert.empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    write("a.rawtext", letterPicture());
+    ASSERT_EQ(run({"a.rawtext", "a.png"}).status, 0);
+    // GIF and BMP keep every pixel, so the picture comes back whole; JPEG only approximately.
+    for (const std::string name : {"a.gif", "a.bmp", "a.jpg"}) {
+        const ProcessResult made = runProcess({convert, path("a.png"), path(name)});
+        ASSERT_EQ(made.status, 0) << made.errors;
+        const ProcessResult result = run({name, name + ".rawtext"});
+        EXPECT_EQ(result.status, 0) << name << ": " << result.errors;
+        if (name == "a.jpg")
+            EXPECT_EQ(read(name + ".rawtext").size(), 2001u);
+        else
+            EXPECT_EQ(read(name + ".rawtext"), letterPicture()) << name;
+    }
+}
+
+TEST_F(ImageCommand, ACorruptPngIsRefusedAndNothingIsWritten) {
+    write("a.rawtext", letterPicture());
+    ASSERT_EQ(run({"a.rawtext", "a.png"}).status, 0);
+    std::string broken = read("a.png");
+    broken.resize(broken.size() / 2);
+    write("bad.png", broken);
+    fs::remove(path("a.png"));
+    fs::remove(path("a.rawtext"));
+    const ProcessResult result = run({"bad.png", "out.rawtext"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "tegrel-convert: bad.png: not an image that can be read (Unable to read image data)\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"bad.png"});
+}
+
+TEST_F(ImageCommand, ImagesOtherThanPngAreReadOnly) {
+    write("a.rawtext", letterPicture());
+    const ProcessResult result = run({"a.rawtext", "a.jpg"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("the jpeg format can be read, not written"), std::string::npos) << result.errors;
+}
+
+TEST_F(ImageCommand, BackgroundIsChosenUnlessGiven) {
+    write("a.rawtext", letterPicture());
+    ASSERT_EQ(run({"a.rawtext", "a.png"}).status, 0);
+    ASSERT_EQ(run({"a.png", "free.rawtext"}).status, 0);
+    EXPECT_EQ(read("free.rawtext")[2000], 0);
+    const ProcessResult fixed = run({"--background", "3", "a.png", "fixed.rawtext"});
+    EXPECT_EQ(fixed.status, 0) << fixed.errors;
+    EXPECT_EQ(read("fixed.rawtext")[2000], 3);
+}
+
+TEST_F(ImageCommand, AnImageOfAnotherSizeIsScaledWithANote) {
+    const RgbImage image{640, 480, std::vector<uint32_t>(640 * 480, 0x438D58)};
+    const std::vector<uint8_t> file = encodePng(image);
+    write("photo.png", std::string(file.begin(), file.end()));
+    const ProcessResult result = run({"photo.png", "photo.rawtext"});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "tegrel-convert: photo.png: scaled from 640x480 to 267x200, centred on black\n");
+    EXPECT_EQ(read("photo.rawtext").size(), 2001u);
+}
+
+TEST_F(ImageCommand, HelpNamesTheImageFormatsAndTheFitting) {
+    const ProcessResult help = run({"--help"});
+    for (const char* text : {"  png", "  jpeg", "  gif", "  bmp", "centred on black", "--with-border"})
+        EXPECT_NE(help.output.find(text), std::string::npos) << text;
+}
+
+}  // namespace

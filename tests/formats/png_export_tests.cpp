@@ -1,0 +1,156 @@
+// PNG output: the picture as the editor's screen view shows it, at every scale, with and without the border.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "formats/image_format.h"
+#include "model/editor_state.h"
+#include "model/screen_buffer.h"
+#include "platform/canvas.h"
+#include "platform/events.h"
+#include "platform/image_codec.h"
+#include "support/program_fixture.h"
+#include "view/glyph_set.h"
+#include "view/screen_view.h"
+
+namespace {
+
+RgbImage decoded(const Bytes& file) {
+    RgbImage image;
+    std::string error;
+    EXPECT_TRUE(decodeImage(file, image, error)) << error;
+    return image;
+}
+
+uint32_t pixelAt(const RgbImage& image, int32_t x, int32_t y) {
+    return image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF;
+}
+
+// Where the screen view draws its dotted grid over the picture.
+bool gridDot(int32_t x, int32_t y) { return (x % 16 == 0 && y % 2 == 0) || (y % 16 == 0 && x % 2 == 0); }
+
+using PngAgainstScreenView = ProgramTest;
+
+TEST_F(PngAgainstScreenView, EveryPixelBesideTheGridIsTheSameAtScaleTwo) {
+    std::mt19937 random(21);
+    for (const int32_t charset : {CharsetUpper, CharsetLower}) {
+        Picture picture = blankPicture();
+        for (int32_t cell = 0; cell < CellCount; ++cell) {
+            screen->codePlane[cell] = picture.codes[cell] = uint8_t(random());
+            screen->colourPlane[cell] = picture.colours[cell] = uint8_t(random());  // above 15 too
+        }
+        picture.background = 0xA7;  // a background above 15 shows its low four bits
+        editor.backgroundColour = picture.background;
+        editor.charset = picture.charset = charset;
+        buildGlyphSet();
+        // The pointer outline far off the picture, so only the grid differs.
+        postViewEvent(ScreenCanvas, PointerMove, {-100, -100, 0, 0, 0});
+        takeNextEvent();
+        renderScreenView();
+
+        ConvertOptions options;
+        options.scale = 2;
+        const RgbImage image = decoded(exportPng(picture, options));
+        ASSERT_EQ(image.width, 640);
+        ASSERT_EQ(image.height, 400);
+        int32_t compared = 0;
+        for (int32_t y = 0; y < 400; ++y)
+            for (int32_t x = 0; x < 640; ++x) {
+                if (gridDot(x, y)) continue;
+                ASSERT_EQ(pixelAt(image, x, y), canvasPixel(ScreenCanvas, x, y))
+                    << "charset " << charset << " at " << x << "," << y;
+                ++compared;
+            }
+        EXPECT_GT(compared, 640 * 400 * 3 / 4);
+    }
+}
+
+constexpr uint32_t Red = 0x2B3768;         // 2
+constexpr uint32_t White = 0xFFFFFF;       // 1
+constexpr uint32_t Blue = 0x792835;        // 6
+constexpr uint32_t Green = 0x438D58;       // 5
+constexpr uint32_t LightGreen = 0x84D29A;  // 13
+
+// Blue background (byte 0x16), green border: a full red cell top left, '@' in white beside it, and a full
+// cell in colour byte 18 (red again) bottom right; every other cell blank, showing the background.
+Picture probedPicture() {
+    Picture picture = blankPicture();
+    picture.codes[0] = 160;
+    picture.colours[0] = 2;
+    picture.codes[1] = 0;  // '@': top row 00111100
+    picture.colours[1] = 1;
+    picture.codes[CellCount - 1] = 160;
+    picture.colours[CellCount - 1] = 18;
+    picture.colours[2] = 13;  // a blank cell's colour never shows
+    picture.background = 0x16;
+    picture.border = 5;
+    return picture;
+}
+
+struct ExportProbe {
+    const char* name;
+    int32_t scale;
+    bool withBorder;
+    int32_t x;  // in C64 pixels from the picture's top-left corner; multiplied by the scale
+    int32_t y;
+    int32_t within;  // pixels added after scaling, to probe inside a scaled square
+    uint32_t colour;
+};
+
+class PngPixels : public testing::TestWithParam<ExportProbe> {};
+
+TEST_P(PngPixels, ShowTheirColour) {
+    const ExportProbe& probe = GetParam();
+    ConvertOptions options;
+    options.scale = probe.scale;
+    options.withBorder = probe.withBorder;
+    const RgbImage image = decoded(exportPng(probedPicture(), options));
+    const int32_t s = probe.scale;
+    EXPECT_EQ(image.width, s * (probe.withBorder ? 384 : 320));
+    EXPECT_EQ(image.height, s * (probe.withBorder ? 272 : 200));
+    const int32_t left = probe.withBorder ? 32 : 0, top = probe.withBorder ? 35 : 0;
+    EXPECT_EQ(pixelAt(image, s * (left + probe.x) + probe.within, s * (top + probe.y) + probe.within), probe.colour);
+}
+
+std::vector<ExportProbe> exportProbes() {
+    std::vector<ExportProbe> probes;
+    for (const int32_t scale : {1, 3})
+        for (const bool border : {false, true}) {
+            const std::string suffix = "Scale" + std::to_string(scale) + (border ? "WithBorder" : "");
+            auto add = [&](const char* name, int32_t x, int32_t y, int32_t within, uint32_t colour) {
+                static std::vector<std::string> names;  // the probes keep pointers to their names
+                names.push_back(name + suffix);
+                probes.push_back({names.back().c_str(), scale, border, x, y, within, colour});
+            };
+            add("FullCellTopLeft", 0, 0, 0, Red);
+            add("FullCellLastPixel", 7, 7, scale - 1, Red);
+            add("BlankCellShowsBackgroundNotItsColour", 17, 3, 0, Blue);
+            add("AtSignClearBitEnd", 9, 0, scale - 1, Blue);
+            add("AtSignSetBit", 10, 0, 0, White);
+            add("AtSignSecondRow", 10, 1, 0, White);
+            add("ColourByteAbove15LastPixel", 319, 199, scale - 1, Red);
+            add("BackgroundBeforeTheLastCell", 311, 199, scale - 1, Blue);
+            if (border) {
+                add("BorderTopLeftCorner", -32, -35, 0, Green);
+                add("BorderLeftOfThePicture", -1, 0, scale - 1, Green);
+                add("BorderAboveThePicture", 0, -1, scale - 1, Green);
+                add("BorderRightOfThePicture", 320, 199, 0, Green);
+                add("BorderBelowThePicture", 319, 200, 0, Green);
+                add("BorderBottomRightCorner", 320 + 31, 200 + 36, scale - 1, Green);
+            }
+        }
+    return probes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Probes, PngPixels, testing::ValuesIn(exportProbes()),
+                         [](const testing::TestParamInfo<ExportProbe>& info) { return std::string(info.param.name); });
+
+TEST(PngExport, BorderInThePicturesBorderColour) {
+    Picture picture = probedPicture();
+    picture.border = 13;
+    ConvertOptions options;
+    options.withBorder = true;
+    EXPECT_EQ(pixelAt(decoded(exportPng(picture, options)), 0, 0), LightGreen);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "support/exhaustive_matching.h"
+
+#include <limits>
+
+namespace {
+
+int64_t channel(uint32_t colour, int32_t shift) { return (colour >> shift) & 0xFF; }
+
+// The sum over a fitted pixel's source pixels q of |q - d|², from its sums: Σ|q|² - 2 d·Σq + w·|d|².
+int64_t pixelError(const PixelSums& pixel, int64_t weight, uint32_t drawn) {
+    const int64_t red = channel(drawn, 0), green = channel(drawn, 8), blue = channel(drawn, 16);
+    return pixel.squares - 2 * (red * pixel.red + green * pixel.green + blue * pixel.blue) +
+           weight * (red * red + green * green + blue * blue);
+}
+
+bool glyphIsEmpty(const uint8_t* glyph) {
+    for (int32_t y = 0; y < 8; ++y)
+        if (glyph[y] != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
+                               int32_t background) {
+    const int32_t width = 8 * image.columns;
+    const size_t cellCount = size_t(image.columns) * size_t(image.rows);
+    CellMatch best{{}, {}, -1};
+    int64_t bestTotal = std::numeric_limits<int64_t>::max();
+    for (int32_t b = 0; b < 16; ++b) {
+        if (background >= 0 && b != background) continue;
+        CellMatch match{std::vector<uint8_t>(cellCount), std::vector<uint8_t>(cellCount), b};
+        int64_t total = 0;
+        for (int32_t row = 0; row < image.rows; ++row)
+            for (int32_t column = 0; column < image.columns; ++column) {
+                // Each pixel's error in each colour, looked up by the drawings below.
+                int64_t error[64][16];
+                for (int32_t y = 0; y < 8; ++y)
+                    for (int32_t x = 0; x < 8; ++x)
+                        for (int32_t k = 0; k < 16; ++k)
+                            error[8 * y + x][k] = pixelError(
+                                image.pixels[size_t(8 * row + y) * width + size_t(8 * column + x)], image.weight,
+                                palette[k]);
+                int64_t least = std::numeric_limits<int64_t>::max();
+                int32_t leastCode = 0, leastColour = 0;
+                bool blank = false;  // some drawing of the least error shows only the background
+                for (int32_t g = 0; g < 256; ++g)
+                    for (int32_t c = 0; c < 16; ++c) {
+                        int64_t sum = 0;
+                        for (int32_t y = 0; y < 8; ++y)
+                            for (int32_t x = 0; x < 8; ++x)
+                                sum += error[8 * y + x][(glyphs[8 * g + y] & (0x80 >> x)) ? c : b];
+                        const bool onlyBackground = c == b || glyphIsEmpty(glyphs + 8 * g);
+                        if (sum < least) {
+                            least = sum;
+                            leastCode = g;
+                            leastColour = c;
+                            blank = onlyBackground;
+                        } else if (sum == least) {
+                            blank = blank || onlyBackground;
+                        }
+                    }
+                const size_t cell = size_t(row) * image.columns + size_t(column);
+                match.codes[cell] = blank ? 32 : uint8_t(leastCode);
+                match.colours[cell] = blank ? 14 : uint8_t(leastColour);
+                total += least;
+            }
+        if (total < bestTotal) {
+            bestTotal = total;
+            best = match;
+        }
+    }
+    return best;
+}
