@@ -6,19 +6,21 @@
 #include <cstdio>
 
 std::string readableText(const std::string& bytes) {
-    // The C library's UTF-8 decoder stops at the first byte that does not belong to a valid sequence
-    // (stray continuation bytes, overlong forms, surrogates, values above U+10FFFF, cut-off sequences).
-    iconv_t decoder = iconv_open("UTF-8", "UTF-8");
+    // The C library's decoder checks the sequences: converting to UTF-32 stops at the first byte that
+    // starts no valid one (stray continuation bytes, overlong forms, surrogates, values above
+    // U+10FFFF, cut-off sequences). What it accepted is copied over as it was.
+    iconv_t decoder = iconv_open("UTF-32LE", "UTF-8");
     if (decoder == iconv_t(-1)) return bytes;
     std::string text;
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
-    char buffer[256];
+    char scratch[1024];
     while (inLeft > 0) {
-        char* out = buffer;
-        size_t outLeft = sizeof buffer;
+        const char* start = in;
+        char* out = scratch;
+        size_t outLeft = sizeof scratch;
         const size_t result = iconv(decoder, &in, &inLeft, &out, &outLeft);
-        text.append(buffer, size_t(out - buffer));
+        text.append(start, size_t(in - start));
         if (result != size_t(-1) || errno == E2BIG) continue;
         // EILSEQ or EINVAL: the byte at `in` starts no valid sequence.
         char escape[5];
