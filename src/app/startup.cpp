@@ -2,11 +2,13 @@
 
 #include "app/menu_bar.h"
 #include "file/raw_text_file.h"
+#include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "platform/canvas.h"
 #include "platform/command_line.h"
+#include "platform/no_display.h"
 #include "platform/window.h"
 #include "view/glyph_set.h"
 #include "view/palette.h"
@@ -17,12 +19,21 @@
 std::string TitleText;
 int32_t menuFrameHeight = 0;
 
+// A window that cannot open is a failure, said on standard error; the picture is still empty.
+[[noreturn]] static void endWithoutWindow() {
+    releaseGlyphSet();
+    releaseScreenBuffer();
+    platformTeardown();
+    reportNoDisplay("cannot open the main window");
+    endProcess(NoDisplayStatus);
+}
+
 void startUp() {
     allocateScreenBuffer();
     allocateGlyphSet();
     editor.selectedIndex = 0;
     editor.selectedColour = 14;
-    editor.backgroundColour = 6;
+    editor.backgroundColour = DefaultBackgroundColour;
     editor.charset = CharsetUpper;
     resetLastDirectory();
     editor.toolMode = ToolPen;
@@ -31,7 +42,7 @@ void startUp() {
     menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();
 
     const int32_t screenViewHeight = 400 + menuFrameHeight;
-    if (!openMainWindow(TitleText, MainWindowWidth, screenViewHeight)) exitProgram();
+    if (!openMainWindow(TitleText, MainWindowWidth, screenViewHeight)) endWithoutWindow();
     for (int32_t size : ProgramIconSizes) addWindowIconImage(size, drawProgramIcon(size));
     createCanvas(ScreenCanvas, 0, 0, ScreenViewWidth, screenViewHeight, true);
     createCanvas(PickerCanvas, ScreenViewWidth, 0, PickerViewWidth, PickerViewHeight, false);
@@ -48,6 +59,8 @@ void startUp() {
 }
 
 void exitProgram() {
+    // Nothing asks to save, so the picture is first put where it can be found again.
+    keepRecoveredPicture();
     releaseGlyphSet();
     releaseScreenBuffer();
     platformTeardown();

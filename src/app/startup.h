@@ -12,5 +12,6 @@ extern int32_t menuFrameHeight;
 
 // Brings the picture, the window and both views into their first state.
 void startUp();
-// Releases the glyph set and the picture, tears the window down and ends with status 0.
+// Keeps the picture among the recovered ones, releases the glyph set and the picture, tears the
+// window down and ends with status 0.
 [[noreturn]] void exitProgram();

@@ -53,8 +53,7 @@ void writeScreenFile(const std::string& path) {
         return;
     }
     lastDirectory = directoryPart(path);
-    writeBlock(pictureImage(), PictureImageBytes);
-    writeByte(uint8_t(editor.backgroundColour & 0xFF));
+    writeRawTextBytes();
     // The earlier file is replaced only once every byte is on disk; a failure leaves it as it was.
     if (!finishWriting()) showMessage("Writefile", "Error write " + path);
 }

@@ -21,6 +21,11 @@ void resetLastDirectory() {
     if (lastDirectory.empty() || (lastDirectory.back() != '/' && lastDirectory.back() != '\\')) lastDirectory += '/';
 }
 
+void writeRawTextBytes() {
+    writeBlock(pictureImage(), PictureImageBytes);
+    writeByte(uint8_t(editor.backgroundColour & 0xFF));
+}
+
 void loadScreenFile(const std::string& path) {
     if (fileSize(path) != RawTextFileSize) {
         showMessage("Readfile", "Unkn filesize " + path);

@@ -12,5 +12,7 @@ extern std::string lastDirectory;
 std::string directoryPart(const std::string& path);
 // The current directory with a separator at its end.
 void resetLastDirectory();
+// The file's 2001 bytes, the planes and the background's low eight bits, into the file being written.
+void writeRawTextBytes();
 // Loads a picture; reports a wrong size or an unreadable file in a message box.
 void loadScreenFile(const std::string& path);

@@ -5,6 +5,8 @@
 enum Charset : int32_t { CharsetUpper = 0, CharsetLower = 1 };
 // The values equal the identifiers of the Draw menu items.
 enum ToolMode : int32_t { ToolPen = 5, ToolLine = 6, ToolFill = 7 };
+// The background a new picture starts on (blue).
+constexpr int32_t DefaultBackgroundColour = 6;
 
 struct EditorState {
     int32_t selectedIndex;     // picker index 0..255, not a screen code

@@ -1,26 +1,63 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QStyle>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/no_display.h"
 #include "platform/qt_keyboard_state.h"
 #include "platform/qt_widgets.h"
 #include "platform/window.h"
 
-// QApplication's own copy of the command line, alive as long as it is. It takes out the options
-// it knows, so it gets a copy: the program's arguments stay as main received them.
-static int applicationArgc = 0;
-static std::vector<char*> applicationArgv;
+// What QApplication is given of the command line: the program's name alone. Every argument is the
+// program's own (the first names a picture), so Qt must not take "-style" or "-display" from it.
+static int applicationArgc = 1;
+static char* applicationArgv[2] = {nullptr, nullptr};
+
+// Qt's messages while it connects to the window system, held back until it is known whether it could.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+static std::vector<HeldMessage> heldMessages;
+
+// The window system cannot be reached when no display is named or the one named does not answer.
+static std::string whatFailedToStart() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return "cannot open a window: the window system \"" + platform.toStdString() + "\" cannot be started";
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return "cannot open a window: no display is set (DISPLAY is empty)";
+    return "cannot open a window: the display \"" + display.toStdString() + "\" cannot be reached";
+}
+
+static void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Qt ends a start without a window system with a fatal message and a core dump; end it cleanly.
+    if (type == QtFatalMsg) {
+        reportNoDisplay(whatFailedToStart());
+        _exit(NoDisplayStatus);
+    }
+    heldMessages.push_back({type, QByteArray(context.category != nullptr ? context.category : ""), text});
+}
 
 void initPlatform(int argc, char** argv) {
     if (application != nullptr) return;
-    applicationArgc = argc;
-    applicationArgv.assign(argv, argv + argc);
-    applicationArgv.push_back(nullptr);
-    application = new QApplication(applicationArgc, applicationArgv.data());
+    static char fallbackName[] = "tegrel";
+    applicationArgv[0] = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartMessage);
+    application = new QApplication(applicationArgc, applicationArgv);
+    qInstallMessageHandler(previous);
+    // The start went well: whatever Qt had to say is said now.
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
     trackEscapeKey();
 }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QUrl>
 
+#include "platform/qt_file_names.h"
+
 static int32_t buttonBits(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? ButtonLeft : 0) | (buttons & Qt::RightButton ? ButtonRight : 0) |
            (buttons & Qt::MiddleButton ? ButtonMiddle : 0);
@@ -16,12 +18,17 @@ static int32_t modifierBits(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::ControlModifier ? ModifierControl : 0);
 }
 
-// The local files among the dragged URLs, one per line.
-static QString droppedPaths(const QMimeData* mime) {
-    QStringList paths;
-    for (const QUrl& url : mime->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
-    return paths.join('\n');
+// The local files among the dragged URLs, one per line, each under its own bytes.
+static std::string droppedPaths(const QMimeData* mime) {
+    std::string paths;
+    bool first = true;
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile()) continue;
+        if (!first) paths += '\n';
+        paths += localFilePath(url);
+        first = false;
+    }
+    return paths;
 }
 
 CanvasWidget::CanvasWidget(CanvasId canvasId, int width, int height, bool keyboard, QWidget* parent)
@@ -95,17 +102,17 @@ void CanvasWidget::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event)
 
 // Files are taken as copies; anything without a local file is refused.
 void CanvasWidget::dragMoveEvent(QDragMoveEvent* event) {
-    if (droppedPaths(event->mimeData()).isEmpty()) return event->ignore();
+    if (droppedPaths(event->mimeData()).empty()) return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
 void CanvasWidget::dropEvent(QDropEvent* event) {
-    const QString paths = droppedPaths(event->mimeData());
-    if (paths.isEmpty()) return event->ignore();
+    const std::string paths = droppedPaths(event->mimeData());
+    if (paths.empty()) return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    postDropEvent(paths.toStdString());
+    postDropEvent(paths);
 }
 
 bool CanvasWidget::focusNextPrevChild(bool) { return false; }

@@ -3,17 +3,18 @@
 #include <QStringList>
 
 #include "platform/dialogs.h"
+#include "platform/qt_file_names.h"
 #include "platform/qt_main_window.h"
 #include "platform/qt_widgets.h"
 
 void showMessage(const std::string& caption, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, displayText(caption), displayText(text),
                     QMessageBox::Ok, mainWindow);
     box.exec();
 }
 
 bool askYesNo(const std::string& caption, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, displayText(caption), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, mainWindow);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -41,7 +42,7 @@ static QStringList nameFilters(const std::string& filter) {
 // Runs a file dialog; the chosen path and the index of the filter entry in use, or "" when cancelled.
 static std::string runFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
                                  const std::string& startDirectory, const std::string& filter, int32_t* entry) {
-    QFileDialog dialog(mainWindow, QString::fromStdString(title), QString::fromStdString(startDirectory));
+    QFileDialog dialog(mainWindow, QString::fromStdString(title), dialogFolder(startDirectory));
     // Qt's own dialog behaves alike on every desktop: typed names come back as they are.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -57,7 +58,7 @@ static std::string runFileDialog(QFileDialog::AcceptMode mode, const std::string
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     if (entry != nullptr) *entry = int32_t(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
-    return dialog.selectedFiles().first().toStdString();
+    return systemPath(dialog.selectedFiles().first());
 }
 
 std::string openFileDialog(const std::string& title, const std::string& startDirectory, const std::string& filter) {

@@ -44,7 +44,8 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool openMainWindow(const std::string& title, int32_t contentWidth, int32_t contentHeight) {
-    if (application == nullptr || mainWindow != nullptr) return false;
+    // Without a screen there is nowhere to open it.
+    if (application == nullptr || mainWindow != nullptr || QGuiApplication::primaryScreen() == nullptr) return false;
     mainWindow = new MainWindow;
     mainWindow->setWindowTitle(QString::fromStdString(title));
     mainWindow->setFixedSize(contentWidth, contentHeight);

@@ -125,3 +125,48 @@ choose_menu_item() {
 
 # Paints the picked character at a cell with one pen click.
 paint_cell() { click_cell "$1" "$2"; }
+
+# The visible windows of tegrel whose title is exactly $1 (xdotool's own match is looser).
+windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$TEGREL_PID" --name "$1" 2>/dev/null || true); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+    true
+}
+
+# Waits for a visible window of tegrel titled exactly $1 and prints its id; prints nothing if none comes.
+wait_for_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(windows_titled "$1" | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+# Presses Return on the message box titled $1, which must show, and hands the focus back to the window.
+dismiss_message() {
+    local box
+    box=$(wait_for_window "$1")
+    [ -n "$box" ] || fail "no message box titled '$1'"
+    xdotool windowfocus "$box"
+    xdotool key Return
+    for _ in $(seq 40); do
+        [ -z "$(windows_titled "$1")" ] && break
+        sleep 0.05
+    done
+    [ -z "$(windows_titled "$1")" ] || fail "the message box '$1' stays open"
+    xdotool windowfocus "$WID"
+    sleep 0.2
+}
+
+# Writes a 2001-byte picture to $1: every cell code $2 in colour $3, background $4.
+write_picture() {
+    {
+        head -c 1000 /dev/zero | tr '\0' "\\$(printf '%03o' "$2")"
+        head -c 1000 /dev/zero | tr '\0' "\\$(printf '%03o' "$3")"
+        printf "\\$(printf '%03o' "$4")"
+    } >"$1"
+}

@@ -6,6 +6,8 @@ script="$1"
 export TEGREL="$2"
 export E2E_DIR="$(cd "$(dirname "$0")" && pwd)"
 export E2E_TMP="$(mktemp -d)"
+# Pictures kept at exit go here, not among the user's own.
+export XDG_STATE_HOME="$E2E_TMP/state"
 
 exec 3>"$E2E_TMP/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &

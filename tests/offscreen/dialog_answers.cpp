@@ -128,6 +128,23 @@ void typeIntoNextFileDialog(const QString& name, int entry) {
     });
 }
 
+void pickInNextFileDialog(const QString& name) {
+    answers.push_back([name](QWidget* widget) {
+        QFileDialog* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << widget->windowTitle().toStdString();
+        // A click on an entry of the list puts its name, as Qt shows it, into the file-name field.
+        QLineEdit* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(fileName, nullptr);
+        fileName->setText(name);
+        QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                                              : QDialogButtonBox::Save);
+        ASSERT_NE(accept, nullptr);
+        accept->click();
+    });
+}
+
 void cancelNextFileDialog() {
     answers.push_back([](QWidget* widget) {
         ASSERT_NE(qobject_cast<QFileDialog*>(widget), nullptr)

@@ -28,6 +28,9 @@ protected:
 void pressOnNextBox(QMessageBox::StandardButton button);
 // Chooses filter `entry`, types `name` into the file-name field and presses Open or Save.
 void typeIntoNextFileDialog(const QString& name, int entry = 0);
+// Puts `name` into the next file dialog as a click on it in the list would (any characters, unlike
+// typing), and presses Open or Save.
+void pickInNextFileDialog(const QString& name);
 void cancelNextFileDialog();
 
 // Every dialog answered or closed since SetUp, in order.

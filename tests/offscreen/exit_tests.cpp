@@ -1,11 +1,18 @@
-// Every way of ending the real program leaves the process with status 0 and without a question.
+// Every way of ending the real program leaves the process with status 0 and without a question, and
+// keeps the picture among the recovered ones first.
 #include <QTest>
 #include <QWindow>
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "app/menu_commands.h"
+#include "file/recovered_pictures.h"
+#include "model/screen_buffer.h"
 #include "offscreen_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
 
 namespace {
 
@@ -29,15 +36,44 @@ const ExitCase ExitCases[] = {
 
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
-class Ending : public QtProgramTest, public ::testing::WithParamInterface<ExitCase> {};
+// Exit tests run in a fresh copy of the test program, which inherits the environment: the state folder
+// made here is the one that copy writes to.
+class Ending : public QtProgramTest, public ::testing::WithParamInterface<ExitCase> {
+protected:
+    void SetUp() override {
+        QtProgramTest::SetUp();
+        const char* state = std::getenv("XDG_STATE_HOME");
+        if (state == nullptr || !QString(state).contains("tegrel-exit-state")) {
+            stateFolder = QDir::temp().filePath("tegrel-exit-state-" + QString::number(QCoreApplication::applicationPid()));
+            setenv("XDG_STATE_HOME", QFile::encodeName(stateFolder).constData(), 1);
+        } else {
+            stateFolder = QFile::decodeName(state);
+        }
+    }
+    QString stateFolder;
+};
 
-TEST_P(Ending, LeavesTheProcessWithStatusZero) {
+TEST_P(Ending, KeepsThePictureAndLeavesTheProcessWithStatusZero) {
+    QDir(stateFolder).removeRecursively();
+    screen->codePlane[41] = 1;
+    screen->colourPlane[41] = 2;
     EXPECT_EXIT(
         {
             GetParam().ask();
             runEventLoop();
         },
         ::testing::ExitedWithCode(0), "");
+    const QDir recovered(QString::fromStdString(recoveredFolder()));
+    const QStringList kept = recovered.entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(kept.size(), 1) << "exactly one picture kept, in " << recovered.path().toStdString();
+    QFile file(recovered.filePath(kept[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 2001);
+    EXPECT_EQ(bytes[41], 1);
+    EXPECT_EQ(bytes[1041], 2);
+    EXPECT_EQ(bytes[2000], 6);
+    QDir(stateFolder).removeRecursively();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Ending, ::testing::ValuesIn(ExitCases),

@@ -37,6 +37,8 @@ const HostileCase HostileCases[] = {
     {"Missing", Missing, "pic.rawtext", 0, "U", "UR", 0, NotOpened},
     {"Spaces", Regular, "my old pic .rawtext", 2001, "", "", 2000, BackgroundFromFile},
     {"NonAscii", Regular, "Bild \xC3\xA4\xC3\xB6\xC3\xBC \xCE\xBB.rawtext", 2001, "", "", 2000, BackgroundFromFile},
+    {"NotUtf8", Regular, "Bild \xFF\xFE \xC3.rawtext", 2001, "", "", 2000, BackgroundFromFile},
+    {"NotUtf8Missing", Missing, "weg \xE9t\xE9.rawtext", 0, "U", "UR", 0, NotOpened},
     {"LineFeed", Regular, "two\nlines.rawtext", 2001, "", "", 2000, BackgroundFromFile},
     {"LeadingDash", Regular, "-pic.rawtext", 2001, "", "", 2000, BackgroundFromFile},
     {"NoReadPermission", NoReadPermission, "pic.rawtext", 2001, "R", "RR", 0, NotOpened},

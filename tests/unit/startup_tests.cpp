@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
@@ -63,15 +66,22 @@ TEST(StartUpWithoutMenuBar, RunsWithoutMenusOrCheckMarks) {
     EXPECT_EQ(screen->codePlane[0], 32);
 }
 
-TEST(StartUpDeathTest, AWindowThatCannotOpenEndsWithStatusZero) {
+// A failure is not reported as success: one line on standard error, status 1, and the still empty
+// picture is not kept as a recovered one.
+TEST(StartUpDeathTest, AWindowThatCannotOpenEndsWithALineAndStatusOne) {
+    char folder[] = "/tmp/tegrel-state-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
     EXPECT_EXIT(
         {
+            setenv("XDG_STATE_HOME", folder, 1);
             resetFakePlatform();
             fake.windowOpens = false;
             startUp();
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1),
+        "^tegrel: cannot open the main window; the editor needs a graphical display\n$");
+    EXPECT_EQ(rmdir(folder), 0) << "nothing was written into the state folder";
 }
 
 TEST(EventLoopDeathTest, EscapeHeldEndsTheProgramBeforeTheEventIsHandled) {

@@ -1,0 +1,69 @@
+#include "file/recovered_pictures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <vector>
+
+#include "file/raw_text_file.h"
+#include "model/editor_state.h"
+#include "model/screen_buffer.h"
+#include "platform/clock.h"
+#include "platform/file_access.h"
+#include "platform/user_folders.h"
+
+// "2026-12-12_14-30-05.rawtext", then "_02" to "_99" before the extension for later exits in the same
+// second; in name order they sort oldest first.
+static const std::regex RecoveredName(R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}(_\d{2})?\.rawtext)");
+constexpr int LastSameSecondNumber = 99;
+
+std::string recoveredFolder() {
+    const std::string state = stateHome();
+    return state.empty() ? std::string() : state + "/tegrel/recovered";
+}
+
+// Nothing is lost by not keeping the picture a new start shows anyway.
+static bool clearedOnDefaultBackground() {
+    if (editor.backgroundColour != DefaultBackgroundColour) return false;
+    for (int32_t cell = 0; cell < CellCount; ++cell)
+        if (screen->codePlane[cell] != BlankCode || screen->colourPlane[cell] != BlankColour) return false;
+    return true;
+}
+
+// A name for now that no file in the folder has, later in name order than those of the same second;
+// "" when the second is used up.
+static std::string unusedName(const std::vector<std::string>& names) {
+    const LocalTime now = localTimeNow();
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", int(now.year), int(now.month), int(now.day),
+                  int(now.hour), int(now.minute), int(now.second));
+    std::string candidate = std::string(stamp) + ".rawtext";
+    for (int number = 2; std::find(names.begin(), names.end(), candidate) != names.end(); ++number) {
+        if (number > LastSameSecondNumber) return "";
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "_%02d", number);
+        candidate = std::string(stamp) + suffix + ".rawtext";
+    }
+    return candidate;
+}
+
+// Deletes the oldest recovered pictures beyond the newest ones kept, never the one just written
+// (should the clock have gone back, it would sort first). Other files in the folder stay.
+static void deleteOldest(const std::string& folder, const std::string& written) {
+    std::vector<std::string> recovered;
+    for (const std::string& name : folderNames(folder))
+        if (name != written && std::regex_match(name, RecoveredName)) recovered.push_back(name);
+    std::sort(recovered.begin(), recovered.end());
+    const size_t others = KeptRecoveredPictures - 1;
+    for (size_t i = 0; i + others < recovered.size(); ++i) removeFile(folder + "/" + recovered[i]);
+}
+
+void keepRecoveredPicture() {
+    if (screen == nullptr || clearedOnDefaultBackground()) return;
+    const std::string folder = recoveredFolder();
+    if (folder.empty() || !createFolders(folder)) return;
+    const std::string name = unusedName(folderNames(folder));
+    if (name.empty() || !createForWriting(folder + "/" + name)) return;
+    writeRawTextBytes();
+    if (finishWriting()) deleteOldest(folder, name);
+}
