@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_names.h"
+#include "platform/unnamed_files.h"
 #include "platform/whole_writes.h"
 
 // Only absolute settings count, as the XDG base directory rules say.
@@ -33,18 +34,21 @@ static bool makeFolder(const std::string& folder) {
     return parent != "./" && parent != "/" && makeFolder(parent) && (mkdir(bare.c_str(), 0700) == 0 || errno == EEXIST);
 }
 
-// A folder that cannot take the copy (missing and not creatable, full, read-only) hands over to the next.
+// The copy is named only once it is whole and on disk, so an interrupted copy leaves nothing. A folder
+// that cannot take it (missing and not creatable, full, read-only) hands over to the next.
 BackupCopy makeBackupCopy(int source, const std::string& name) {
     for (const std::string& folder : backupFolders()) {
         if (!makeFolder(folder)) continue;
         BackupCopy backup;
-        for (int attempt = 0; attempt < 100 && backup.file < 0; ++attempt) {
-            backup.path = uniqueNameIn(folder, "", name);
-            backup.file = open(backup.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (backup.file < 0 && errno != EEXIST) break;
-        }
+        backup.file = openUnnamed(folder, name, 0600, &backup.path);
         if (backup.file < 0) continue;
-        if (copyContent(source, backup.file) >= 0 && fsync(backup.file) == 0) {
+        bool kept = copyContent(source, backup.file) >= 0 && fsync(backup.file) == 0;
+        for (int attempt = 0; kept && backup.path.empty() && attempt < 100; ++attempt) {
+            const std::string path = uniqueNameIn(folder, "", name);
+            if (linkUnnamed(backup.file, path)) backup.path = path;
+            else kept = errno == EEXIST;
+        }
+        if (kept && !backup.path.empty()) {
             syncFolder(folder);
             return backup;
         }

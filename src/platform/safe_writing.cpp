@@ -17,6 +17,7 @@
 #include "platform/file_access.h"
 #include "platform/file_names.h"
 #include "platform/link_target.h"
+#include "platform/unnamed_files.h"
 #include "platform/whole_writes.h"
 
 struct WritingSession {
@@ -67,20 +68,6 @@ static bool refusedByPermission(int error) {
     return error == EACCES || error == EPERM || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// An unnamed file in the folder, which vanishes by itself if the save goes no further. File systems
-// without unnamed files get a named one.
-static int openTemporary(const std::string& folder, const std::string& name, mode_t mode, std::string* named) {
-    const int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (file >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return file;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = uniqueNameIn(folder, ".", name);
-        const int handle = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (handle >= 0) *named = path;
-        if (handle >= 0 || errno != EEXIST) return handle;
-    }
-    return -1;
-}
-
 // O_NONBLOCK so that a named pipe put in the file's place cannot hang the save; it is then refused.
 static int openInPlace(const WritingSession& session) {
     const int file = open(session.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -113,10 +100,10 @@ bool createForWriting(const std::string& path) {
     if (!next.existed) {
         struct stat folderStatus;
         if (!folderTakesNewNames(folder, &folderStatus)) return false;
-        next.file = openTemporary(folder, nameOf(next.target), 0666, &next.temporaryName);
+        next.file = openUnnamed(folder, nameOf(next.target), 0666, &next.temporaryName);
         if (next.file < 0) return false;
     } else if (renameKeepsEverything(next)) {
-        next.file = openTemporary(folder, nameOf(next.target), 0600, &next.temporaryName);
+        next.file = openUnnamed(folder, nameOf(next.target), 0600, &next.temporaryName);
         if (next.file < 0 && !refusedByPermission(errno)) return false;
     }
     if (next.file < 0) {
@@ -149,13 +136,6 @@ static bool fillTemporary() {
         fchown(writing.file, target.st_uid, target.st_gid) != 0)
         return false;
     return fchmod(writing.file, target.st_mode & 07777) == 0 && copyExtendedAttributes(writing.target, writing.file);
-}
-
-// Gives an unnamed file a name; through /proc, or where that is not mounted, directly (which needs privilege).
-static bool linkUnnamed(int file, const std::string& name) {
-    const std::string unnamed = "/proc/self/fd/" + std::to_string(file);
-    if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-    return errno == ENOENT && linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 // Once on disk, the temporary file takes the target's name. A new file is linked under it directly, so
