@@ -185,26 +185,23 @@ static bool overwriteInPlace() {
     return written;
 }
 
+// The temporary file is given up for the file itself.
+static bool switchToInPlace() {
+    if (writing.file >= 0) close(writing.file);
+    if (!writing.temporaryName.empty()) unlink(writing.temporaryName.c_str());
+    writing.temporaryName.clear();
+    writing.inPlace = true;
+    writing.file = openInPlace(writing);
+    return writing.file >= 0;
+}
+
 bool finishWriting() {
     if (!writing.active) return false;
-    bool done;
-    if (writing.inPlace) {
-        done = overwriteInPlace();
-    } else if (fillTemporary()) {
-        done = renameIntoPlace();
-    } else {
-        // What the temporary file could not be given, the file itself still has.
-        done = false;
-        if (writing.existed && refusedByPermission(errno)) {
-            const int refused = writing.file;
-            writing.file = openInPlace(writing);
-            close(refused);
-            if (!writing.temporaryName.empty()) unlink(writing.temporaryName.c_str());
-            writing.temporaryName.clear();
-            writing.inPlace = true;
-            done = writing.file >= 0 && overwriteInPlace();
-        }
-    }
+    bool done = writing.inPlace ? overwriteInPlace() : fillTemporary() && renameIntoPlace();
+    // What the temporary file could not be given, or the folder would not let it do, the file itself
+    // may still have.
+    if (!done && !writing.inPlace && writing.existed && refusedByPermission(errno))
+        done = switchToInPlace() && overwriteInPlace();
     abandonWriting();
     return done;
 }

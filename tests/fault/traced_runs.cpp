@@ -47,10 +47,17 @@ TracedRun runTraced(const std::vector<std::string>& command, const std::string& 
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    // Ours, then every other variable of this process: a name given here replaces the one inherited.
     std::vector<std::string> variables(environment);
-    for (char** variable = environ; *variable != nullptr; ++variable) variables.push_back(*variable);
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        const std::string name = text.substr(0, text.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& given : environment) replaced = replaced || given.rfind(name, 0) == 0;
+        if (!replaced) variables.push_back(text);
+    }
     std::vector<char*> envp;
-    for (std::string& variable : variables) envp.push_back(variable.data());  // the first of a name counts
+    for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -75,8 +82,10 @@ TracedRun runTraced(const std::vector<std::string>& command, const std::string& 
     return run;
 }
 
+// Only a whole quoted argument counts: the start-up of a sanitized program reads its own command line.
 size_t firstMention(const std::vector<TracedCall>& calls, const std::string& text, size_t from) {
+    const std::string argument = "\"" + text + "\"";
     for (size_t i = from; i < calls.size(); ++i)
-        if (calls[i].name != "execve" && calls[i].line.find(text) != std::string::npos) return i;
+        if (calls[i].name != "execve" && calls[i].line.find(argument) != std::string::npos) return i;
     return calls.size();
 }

@@ -23,6 +23,6 @@ struct TracedRun {
 TracedRun runTraced(const std::vector<std::string>& command, const std::string& traced, const std::string& injection,
                     const std::vector<std::string>& environment, const std::string& scratchFolder);
 
-// Index of the first call at or after `from` whose line names `text`, leaving out the start of the
-// program (whose argument list names every path); calls.size() when there is none.
+// Index of the first call at or after `from` that has `text` as a whole argument, leaving out the start
+// of the program (whose argument list names every path); calls.size() when there is none.
 size_t firstMention(const std::vector<TracedCall>& calls, const std::string& text, size_t from);
