@@ -5,6 +5,7 @@
 // writing is checked the same way; tests/CMakeLists.txt names them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,9 +84,18 @@ void removeAll(const std::string& folder) {
     std::filesystem::remove_all(folder, error);
 }
 
-enum Scenario { NewFile, ExistingFile, HardLinkedFile, FileInReadOnlyFolder };
+enum Scenario { NewFile, ExistingFile, HardLinkedFile, FileInReadOnlyFolder, FileWithAttribute };
 
-const char* const ScenarioNames[] = {"NewFile", "ExistingFile", "HardLinkedFile", "FileInReadOnlyFolder"};
+const char* const ScenarioNames[] = {"NewFile", "ExistingFile", "HardLinkedFile", "FileInReadOnlyFolder",
+                                     "FileWithAttribute"};
+
+// The extended attribute of FileWithAttribute, which every save must keep.
+const char* const KeptAttribute = "user.tegrel.kept";
+
+bool hasKeptAttribute(const std::string& path) {
+    char value[8] = {};
+    return getxattr(path.c_str(), KeptAttribute, value, sizeof value) == 4 && std::string(value) == "kept";
+}
 
 struct CallFamily {
     const char* label;
@@ -154,6 +164,7 @@ protected:
         if (scenario != NewFile) writeFile(out, earlier);
         if (scenario == HardLinkedFile) link(out.c_str(), other.c_str());
         if (scenario == FileInReadOnlyFolder) chmod(outFolder.c_str(), 0555);
+        if (scenario == FileWithAttribute) setxattr(out.c_str(), KeptAttribute, "kept", 4, 0);
     }
 
     std::vector<std::string> expectedNames(Scenario scenario, bool saved) const {
@@ -223,6 +234,7 @@ TEST_P(SaveFaults, EachCallFailsInTurn) {
             if (scenario == NewFile && !saved ? exists(out) : fileBytes(out) != expected)
                 trouble += saved ? " saved, but the file is not the new picture;" : " the earlier file changed;";
             if (scenario == HardLinkedFile && fileBytes(other) != expected) trouble += " the other name differs;";
+            if (scenario == FileWithAttribute && !hasKeptAttribute(out)) trouble += " the attribute is lost;";
             if (!saved && !showsMessage(faulty.output, filled(s.writeMessage, in, out)) &&
                 !showsMessage(faulty.output, filled(s.readMessage, in, out)))
                 trouble += " no message;";
@@ -245,7 +257,8 @@ std::string saveFaultName(const ::testing::TestParamInfo<SaveFaultCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveFaults,
-                         ::testing::Combine(::testing::Values(NewFile, ExistingFile, HardLinkedFile, FileInReadOnlyFolder),
+                         ::testing::Combine(::testing::Values(NewFile, ExistingFile, HardLinkedFile, FileInReadOnlyFolder,
+                                                              FileWithAttribute),
                                             ::testing::ValuesIn(SaveCalls)),
                          saveFaultName);
 
