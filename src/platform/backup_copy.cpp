@@ -45,8 +45,11 @@ BackupCopy makeBackupCopy(int source, const std::string& name) {
         bool kept = copyContent(source, backup.file) >= 0 && fsync(backup.file) == 0;
         for (int attempt = 0; kept && backup.path.empty() && attempt < 100; ++attempt) {
             const std::string path = uniqueNameIn(folder, "", name);
-            if (linkUnnamed(backup.file, path)) backup.path = path;
-            else kept = errno == EEXIST;
+            if (linkUnnamed(backup.file, path)) {
+                backup.path = path;
+            } else {
+                kept = errno == EEXIST;
+            }
         }
         if (kept && !backup.path.empty()) {
             syncFolder(folder);

@@ -16,7 +16,8 @@ static bool attributeNames(const std::string& path, int file, std::vector<std::s
         if (size < 0 && errno == ENOTSUP) *unsupported = true;
         if (size < 0) return *unsupported;
         std::vector<char> list(size_t(size) + 1);
-        size = path.empty() ? flistxattr(file, list.data(), list.size()) : listxattr(path.c_str(), list.data(), list.size());
+        size = path.empty() ? flistxattr(file, list.data(), list.size())
+                            : listxattr(path.c_str(), list.data(), list.size());
         if (size < 0 && errno == ERANGE) continue;  // it grew in between
         if (size < 0) return false;
         for (ssize_t at = 0; at < size;) {
@@ -52,6 +53,7 @@ bool copyExtendedAttributes(const std::string& from, int to) {
         return false;
     }
     for (const std::string& name : own)
-        if (std::find(kept.begin(), kept.end(), name) == kept.end() && fremovexattr(to, name.c_str()) != 0) return false;
+        if (std::find(kept.begin(), kept.end(), name) == kept.end() && fremovexattr(to, name.c_str()) != 0)
+            return false;
     return true;
 }

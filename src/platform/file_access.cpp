@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 
 // The one file open for reading (-1: none).
 static int readingFile = -1;

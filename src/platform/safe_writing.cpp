@@ -22,7 +22,7 @@
 
 struct WritingSession {
     bool active = false;
-    std::string target;          // the file itself, links followed
+    std::string target;  // the file itself, links followed
     bool existed = false;
     struct stat targetStatus = {};
     bool inPlace = false;
@@ -163,7 +163,8 @@ static bool renameIntoPlace() {
     writing.file = -1;
     const char* from = writing.temporaryName.c_str();
     const char* to = writing.target.c_str();
-    bool renamed = writing.existed ? rename(from, to) == 0 : renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
+    bool renamed =
+        writing.existed ? rename(from, to) == 0 : renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
     // A file system that cannot refuse to replace: look first.
     if (!renamed && !writing.existed && (errno == EINVAL || errno == ENOSYS))
         renamed = access(to, F_OK) != 0 && errno == ENOENT && rename(from, to) == 0;

@@ -20,7 +20,8 @@ static std::vector<uint8_t> pictureNow() {
 }
 
 static void printMessages() {
-    for (const FakeMessage& message : fake.messages) std::printf("%s: %s\n", message.caption.c_str(), message.text.c_str());
+    for (const FakeMessage& message : fake.messages)
+        std::printf("%s: %s\n", message.caption.c_str(), message.text.c_str());
 }
 
 int main(int argc, char** argv) {

@@ -52,7 +52,8 @@ std::vector<uint8_t> pattern(size_t count, uint32_t seed) {
 }
 
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // Empty when the file cannot be read, which no test file is.
@@ -111,7 +112,9 @@ const CallFamily SaveCalls[] = {
     {"Sync", {"fsync", "fdatasync"}, {"EIO", "ENOSPC", "EDQUOT"}},
     {"Mode", {"fchmod"}, {"EPERM", "EIO"}},
     {"Owner", {"fchown"}, {"EPERM", "EIO"}},
-    {"Attributes", {"listxattr", "flistxattr", "getxattr", "fsetxattr", "fremovexattr"}, {"EOPNOTSUPP", "EPERM", "ENOSPC"}},
+    {"Attributes",
+     {"listxattr", "flistxattr", "getxattr", "fsetxattr", "fremovexattr"},
+     {"EOPNOTSUPP", "EPERM", "ENOSPC"}},
     {"Link", {"linkat"}, {"ENOSPC", "EDQUOT", "EIO", "EACCES"}},
     {"Rename", {"rename", "renameat", "renameat2"}, {"ENOSPC", "EDQUOT", "EIO", "EACCES"}},
     {"Truncate", {"ftruncate"}, {"EIO", "EPERM"}},
@@ -193,7 +196,8 @@ protected:
         const size_t end = to.empty() ? clean.calls.size() : firstMention(clean.calls, to, start);
         EXPECT_LT(start, clean.calls.size()) << "the clean run never names " << from;
         if (start >= end) return {};
-        return std::vector<TracedCall>(clean.calls.begin() + std::ptrdiff_t(start), clean.calls.begin() + std::ptrdiff_t(end));
+        return std::vector<TracedCall>(clean.calls.begin() + std::ptrdiff_t(start),
+                                       clean.calls.begin() + std::ptrdiff_t(end));
     }
 
     // What a run may leave in the backup folders: nothing, or whole copies of the earlier file.
@@ -244,7 +248,8 @@ TEST_P(SaveFaults, EachCallFailsInTurn) {
             if (!strays.empty()) trouble += " left in the backup folders:" + strays + ";";
             if (!trouble.empty()) {
                 ++failures;
-                ADD_FAILURE() << injection << " (" << call.line.substr(0, 120) << "):" << trouble << "\n" << faulty.output;
+                ADD_FAILURE() << injection << " (" << call.line.substr(0, 120) << "):" << trouble << "\n"
+                              << faulty.output;
             }
         }
     }
@@ -257,8 +262,8 @@ std::string saveFaultName(const ::testing::TestParamInfo<SaveFaultCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, SaveFaults,
-                         ::testing::Combine(::testing::Values(NewFile, ExistingFile, HardLinkedFile, FileInReadOnlyFolder,
-                                                              FileWithAttribute),
+                         ::testing::Combine(::testing::Values(NewFile, ExistingFile, HardLinkedFile,
+                                                              FileInReadOnlyFolder, FileWithAttribute),
                                             ::testing::ValuesIn(SaveCalls)),
                          saveFaultName);
 

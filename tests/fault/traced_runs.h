@@ -11,10 +11,10 @@ struct TracedCall {
 };
 
 struct TracedRun {
-    int status;        // the program's exit status, or 128 + signal
+    int status;          // the program's exit status, or 128 + signal
     std::string output;  // its standard output and error
     std::vector<TracedCall> calls;
-    bool injected;     // strace reports the fault as made
+    bool injected;  // strace reports the fault as made
     bool killed;
 };
 

@@ -39,7 +39,7 @@ bool asOrdinaryUser(Body body) {
     return asOtherUser(OtherUser, OtherGroup, {}, body);
 }
 
-#define SKIP_UNLESS_ROOT()                                  \
-    if (geteuid() != 0) {                                   \
+#define SKIP_UNLESS_ROOT()                                   \
+    if (geteuid() != 0) {                                    \
         GTEST_SKIP() << "needs root to act as another user"; \
     }

@@ -211,8 +211,8 @@ TEST_F(SafeSaving, LongNameWrittenInPlace) {
 
 struct DanglingLink {
     const char* label;
-    const char* link;      // as stored in pic.rawtext
-    const char* created;   // the file it finally names, inside the test folder
+    const char* link;     // as stored in pic.rawtext
+    const char* created;  // the file it finally names, inside the test folder
 };
 
 class DanglingLinks : public FileTest, public ::testing::WithParamInterface<DanglingLink> {};
