@@ -9,6 +9,7 @@
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
 #include "platform/file_access.h"
+#include "platform/path_parts.h"
 #include "view/screen_view.h"
 
 const char* const DialogFilter = "Raw Text (*.rawtext)|*.rawtext|All files (*.*)|*.*";

@@ -7,14 +7,10 @@
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
 #include "platform/file_access.h"
+#include "platform/path_parts.h"
 #include "view/picker_view.h"
 
 std::string lastDirectory;
-
-std::string directoryPart(const std::string& path) {
-    const size_t separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-}
 
 void resetLastDirectory() {
     lastDirectory = currentDirectory();

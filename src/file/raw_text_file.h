@@ -8,8 +8,6 @@ constexpr int64_t RawTextFileSize = 2001;
 // Where the open and save dialogs start; ends in a separator or is empty.
 extern std::string lastDirectory;
 
-// Everything up to and including the last slash or backslash; empty when there is none.
-std::string directoryPart(const std::string& path);
 // The current directory with a separator at its end.
 void resetLastDirectory();
 // The file's 2001 bytes, the planes and the background's low eight bits, into the file being written.

@@ -16,18 +16,15 @@ int64_t readBlock(void* destination, int64_t count);
 int32_t readByte();
 void closeReading();
 
-// Starts writing `path`: the bytes go to a temporary file beside it, and the target is replaced
-// only by finishWriting. False when the target or its folder cannot be written.
+// Starts writing `path`, following symbolic links to the file they name (created when it does not exist
+// yet, in a folder that does). False, with nothing changed, when that file or its folder cannot be written.
+// How the bytes reach the file, through a temporary file renamed into place or written over the file
+// itself after a backup copy, is chosen here; src/README.md lists which case takes which way. Nothing is
+// shown to the user: the caller reports a failure.
 bool createForWriting(const std::string& path);
 void writeBlock(const void* data, int64_t count);
 void writeByte(uint8_t value);
-// Flushes the temporary file to disk and puts it in place of the target, keeping the target's
-// permissions. False, with the target untouched and the temporary file gone, if any step failed.
+// Puts every byte written since createForWriting on disk in place of the file's earlier content. False
+// if any step failed; the earlier content is then there byte for byte and no temporary or backup file
+// is left behind.
 bool finishWriting();
-
-// Test aids. Writes fail, as on a full disk, once this many bytes have been written (negative: never).
-void simulateFullDiskAfter(int64_t bytes);
-// Reads stop, as at end of file, once this many bytes have been read (negative: never).
-void simulateShortReadAfter(int64_t bytes);
-// openForReading fails for this one path, as for a file without read permission ("": none).
-void simulateUnreadable(const std::string& path);

@@ -2,6 +2,8 @@
 // everything a load or save may change.
 #pragma once
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,12 @@ inline std::vector<uint8_t> readBytes(const std::string& path) {
 inline bool pathExists(const std::string& path) {
     struct stat status;
     return lstat(path.c_str(), &status) == 0;
+}
+
+inline struct stat statusOf(const std::string& path) {
+    struct stat status = {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status;
 }
 
 inline mode_t permissionsOf(const std::string& path) {
@@ -121,15 +129,34 @@ inline std::ostream& operator<<(std::ostream& out, const FakeMessage& message) {
     return out << "[" << message.caption << ": " << message.text << "]";
 }
 
-// The running program on the fake platform plus a fresh, empty folder that is removed afterwards.
+// A real limit on file size, as a full disk would set: writes past it fail with EFBIG (the signal the
+// system also sends is ignored). Negative: no limit.
+inline void limitFileSize(int64_t bytes) {
+    signal(SIGXFSZ, bytes < 0 ? SIG_DFL : SIG_IGN);
+    struct rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes < 0 ? limit.rlim_max : rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+inline void setOrUnset(const char* name, const std::string& value) {
+    if (value.empty()) unsetenv(name);
+    else setenv(name, value.c_str(), 1);
+}
+
+// The running program on the fake platform plus a fresh, empty folder that is removed afterwards. The
+// backup copies of a save go to a cache folder of the test's own (`backups`), with a home and a temporary
+// folder of its own behind it.
 class FileTest : public ProgramTest {
 protected:
     std::string folder;  // absolute, without a separator at the end
     std::string startDirectory;
+    std::string aside;    // beside the test folder, holds cache/, home/ and tmp/
+    std::string backups;  // where backup copies go
+    std::vector<std::string> savedEnvironment;
 
     void SetUp() override {
         ProgramTest::SetUp();
-        resetFileAids();
         char cwd[PATH_MAX];
         startDirectory = getcwd(cwd, sizeof cwd) ? cwd : "/";
         std::string pattern = (std::filesystem::temp_directory_path() / "tegrel-files-XXXXXX").string();
@@ -137,27 +164,52 @@ protected:
         char* resolved = realpath(pattern.c_str(), nullptr);
         folder = resolved;
         std::free(resolved);
+        aside = folder + "-aside";
+        ASSERT_EQ(mkdir(aside.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir((aside + "/home").c_str(), 0755), 0);
+        // Open to everyone, as /tmp is, so that a test acting as another user has a place for its backups.
+        ASSERT_EQ(mkdir((aside + "/tmp").c_str(), 0755), 0);
+        ASSERT_EQ(chmod((aside + "/tmp").c_str(), 01777), 0);
+        for (const char* name : {"XDG_CACHE_HOME", "HOME", "TMPDIR"})
+            savedEnvironment.push_back(std::getenv(name) ? std::getenv(name) : "");
+        setenv("XDG_CACHE_HOME", (aside + "/cache").c_str(), 1);
+        setenv("HOME", (aside + "/home").c_str(), 1);
+        setenv("TMPDIR", (aside + "/tmp").c_str(), 1);
+        backups = aside + "/cache/tegrel";
     }
 
     void TearDown() override {
-        resetFileAids();
+        limitFileSize(-1);
+        if (savedEnvironment.size() == 3) {
+            setOrUnset("XDG_CACHE_HOME", savedEnvironment[0]);
+            setOrUnset("HOME", savedEnvironment[1]);
+            setOrUnset("TMPDIR", savedEnvironment[2]);
+        }
         if (chdir(startDirectory.c_str()) != 0) ADD_FAILURE() << "cannot return to " << startDirectory;
-        // Folders made read-only by a test must be writable again before they can be emptied.
+        removeFolder(folder);
+        removeFolder(aside);
+    }
+
+    // Folders made read-only by a test must be writable again before they can be emptied.
+    static void removeFolder(const std::string& top) {
         std::error_code error;
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                     error);
-        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+        std::filesystem::permissions(top, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+        for (auto it = std::filesystem::recursive_directory_iterator(top, error);
              it != std::filesystem::recursive_directory_iterator(); it.increment(error))
             if (it->is_directory(error) && !it->is_symlink(error))
                 std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                              std::filesystem::perm_options::add, error);
-        std::filesystem::remove_all(folder, error);
+        std::filesystem::remove_all(top, error);
     }
 
-    static void resetFileAids() {
-        simulateFullDiskAfter(-1);
-        simulateShortReadAfter(-1);
-        simulateUnreadable("");
+    // Every file anywhere a save may leave a backup copy: the cache, home and temporary folders.
+    std::vector<std::string> leftBackups() const {
+        std::vector<std::string> found;
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(aside, error);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (!it->is_directory(error)) found.push_back(it->path().string());
+        return found;
     }
 
     std::string at(const std::string& name) const { return folder + "/" + name; }

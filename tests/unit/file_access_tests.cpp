@@ -4,6 +4,7 @@
 
 #include "platform/file_access.h"
 #include "support/file_fixture.h"
+#include "support/other_user.h"
 
 using FileAccess = FileTest;
 
@@ -58,18 +59,13 @@ TEST_F(FileAccess, OnlyExistingRegularFilesOpenForReading) {
     EXPECT_FALSE(openForReading(at("pipe")));
     EXPECT_FALSE(openForReading(at("missing")));
     EXPECT_FALSE(openForReading(""));
-    simulateUnreadable(at("picture"));
-    EXPECT_FALSE(openForReading(at("picture")));
 }
 
-TEST_F(FileAccess, ShortReadAidEndsTheFileEarly) {
-    writeBytes(at("picture"), patternBytes(2001, 3));
-    simulateShortReadAfter(1500);
-    ASSERT_TRUE(openForReading(at("picture")));
-    uint8_t destination[2001];
-    EXPECT_EQ(readBlock(destination, 2001), 1500);
-    EXPECT_EQ(readByte(), 0);
-    closeReading();
+TEST_F(FileAccess, FileWithoutReadPermissionDoesNotOpen) {
+    writeBytes(at("picture"), patternBytes(10, 3));
+    ASSERT_EQ(chmod(at("picture").c_str(), 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    EXPECT_TRUE(asOrdinaryUser([&] { EXPECT_FALSE(openForReading(at("picture"))); }));
 }
 
 static bool writeWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -119,7 +115,8 @@ TEST_F(FileAccess, WritingThroughALinkReplacesTheFileItPointsTo) {
     EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"link", "real"}));
 }
 
-enum WriteTarget { ReadOnlyFile, ReadOnlyFolder, DirectoryTarget, MissingFolder, TrailingSlash };
+enum WriteTarget { ReadOnlyFile, ReadOnlyFolder, DirectoryTarget, MissingFolder, TrailingSlash, LinkIntoMissingFolder,
+                   LinkLoop, LinkToFolder };
 
 struct RefusedWrite {
     const char* label;
@@ -138,9 +135,9 @@ TEST_P(RefusedWrites, CreateFailsAndTheFolderStaysAsItWas) {
             writeBytes(path, earlier);
             ASSERT_EQ(chmod(path.c_str(), 0444), 0);
             break;
-        case ReadOnlyFolder:
+        case ReadOnlyFolder:  // a new file there needs a new name
             ASSERT_EQ(mkdir(at("locked").c_str(), 0755), 0);
-            writeBytes(at("locked/pic.rawtext"), earlier);
+            writeBytes(at("locked/other.rawtext"), earlier);
             ASSERT_EQ(chmod(at("locked").c_str(), 0555), 0);
             path = at("locked/pic.rawtext");
             watched = at("locked");
@@ -154,15 +151,25 @@ TEST_P(RefusedWrites, CreateFailsAndTheFolderStaysAsItWas) {
         case TrailingSlash:
             path = folder + "/";
             break;
+        case LinkIntoMissingFolder: ASSERT_EQ(symlink("nowhere/pic.rawtext", path.c_str()), 0); break;
+        case LinkLoop:
+            ASSERT_EQ(symlink("loop.rawtext", path.c_str()), 0);
+            ASSERT_EQ(symlink("pic.rawtext", at("loop.rawtext").c_str()), 0);
+            break;
+        case LinkToFolder:
+            ASSERT_EQ(mkdir(at("sub").c_str(), 0755), 0);
+            ASSERT_EQ(symlink("sub", path.c_str()), 0);
+            break;
     }
     const std::vector<std::string> before = folderEntries(watched);
     EXPECT_FALSE(createForWriting(path));
     writeBlock(earlier.data(), 10);
     EXPECT_FALSE(finishWriting());
     EXPECT_EQ(folderEntries(watched), before);
-    if (GetParam().target == ReadOnlyFile || GetParam().target == ReadOnlyFolder) {
+    if (GetParam().target == ReadOnlyFile) {
         EXPECT_TRUE(sameBytes(earlier, readBytes(path)));
     }
+    EXPECT_EQ(leftBackups(), std::vector<std::string>{});
     if (GetParam().target == DirectoryTarget) {
         struct stat status;
         ASSERT_EQ(stat(path.c_str(), &status), 0);
@@ -175,28 +182,60 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedWrites,
                                            RefusedWrite{"ReadOnlyFolder", ReadOnlyFolder},
                                            RefusedWrite{"DirectoryTarget", DirectoryTarget},
                                            RefusedWrite{"MissingFolder", MissingFolder},
-                                           RefusedWrite{"TrailingSlash", TrailingSlash}),
+                                           RefusedWrite{"TrailingSlash", TrailingSlash},
+                                           RefusedWrite{"LinkIntoMissingFolder", LinkIntoMissingFolder},
+                                           RefusedWrite{"LinkLoop", LinkLoop},
+                                           RefusedWrite{"LinkToFolder", LinkToFolder}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+enum WriteWay { NewFile, Renamed, InPlace };
+
 struct FullDisk {
-    int64_t budget;
+    const char* label;
+    WriteWay way;
+    int64_t limit;  // bytes any file may grow to
+    int64_t earlierSize;
     int64_t size;
     bool succeeds;
 };
 
 class FullDisks : public FileTest, public ::testing::WithParamInterface<FullDisk> {};
 
+// A real limit on file size stands for a disk that fills part-way. In place, the backup copy meets it too:
+// when no folder takes the copy, the file is not touched at all.
 TEST_P(FullDisks, FailedWriteLeavesTheEarlierFileByteForByte) {
-    const std::vector<uint8_t> earlier = patternBytes(2001, 11);
-    const std::vector<uint8_t> bytes = patternBytes(size_t(GetParam().size), 12);
-    writeBytes(at("pic.rawtext"), earlier);
-    simulateFullDiskAfter(GetParam().budget);
-    EXPECT_EQ(writeWhole(at("pic.rawtext"), bytes), GetParam().succeeds);
-    EXPECT_TRUE(sameBytes(GetParam().succeeds ? bytes : earlier, readBytes(at("pic.rawtext"))));
-    EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"pic.rawtext"});
+    const FullDisk& c = GetParam();
+    const std::vector<uint8_t> earlier = patternBytes(size_t(c.earlierSize), 11);
+    const std::vector<uint8_t> bytes = patternBytes(size_t(c.size), 12);
+    std::vector<std::string> entries = {"pic.rawtext"};
+    if (c.way != NewFile) writeBytes(at("pic.rawtext"), earlier);
+    if (c.way == InPlace) {
+        ASSERT_EQ(link(at("pic.rawtext").c_str(), at("other.rawtext").c_str()), 0);
+        entries.insert(entries.begin(), "other.rawtext");
+    }
+    limitFileSize(c.limit);
+    EXPECT_EQ(writeWhole(at("pic.rawtext"), bytes), c.succeeds);
+    limitFileSize(-1);
+    if (c.way == NewFile && !c.succeeds) {
+        EXPECT_FALSE(pathExists(at("pic.rawtext")));
+        entries.clear();
+    } else {
+        EXPECT_TRUE(sameBytes(c.succeeds ? bytes : earlier, readBytes(at("pic.rawtext"))));
+    }
+    EXPECT_EQ(folderEntries(folder), entries);
+    EXPECT_EQ(leftBackups(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FullDisks,
-                         ::testing::Values(FullDisk{0, 2001, false}, FullDisk{500, 2001, false},
-                                           FullDisk{2000, 2001, false}, FullDisk{2001, 2001, true},
-                                           FullDisk{70000, 300000, false}));
+                         ::testing::Values(FullDisk{"NewNothingFits", NewFile, 0, 0, 2001, false},
+                                           FullDisk{"NewPartFits", NewFile, 500, 0, 2001, false},
+                                           FullDisk{"NewAllFits", NewFile, 2001, 0, 2001, true},
+                                           FullDisk{"RenamedNothingFits", Renamed, 0, 2001, 2001, false},
+                                           FullDisk{"RenamedPartFits", Renamed, 2000, 2001, 2001, false},
+                                           FullDisk{"RenamedAllFits", Renamed, 2001, 2001, 2001, true},
+                                           FullDisk{"RenamedLarge", Renamed, 70000, 2001, 300000, false},
+                                           FullDisk{"InPlaceNoBackup", InPlace, 500, 2001, 2001, false},
+                                           FullDisk{"InPlaceNewPartFits", InPlace, 3000, 2001, 5000, false},
+                                           FullDisk{"InPlaceAllFits", InPlace, 2001, 2001, 2001, true},
+                                           FullDisk{"InPlaceShorter", InPlace, 5000, 5000, 2001, true}),
+                         [](const auto& info) { return std::string(info.param.label); });

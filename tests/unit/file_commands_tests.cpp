@@ -5,7 +5,9 @@
 #include "file/file_commands.h"
 #include "file/raw_text_file.h"
 #include "model/cell_edits.h"
+#include "platform/path_parts.h"
 #include "support/file_fixture.h"
+#include "support/other_user.h"
 
 using FileCommands = FileTest;
 
@@ -53,7 +55,10 @@ struct OpenCase {
     bool screenRedrawn;            // and lastDirectory set to the file's folder
 };
 
-class OpenCommand : public FileTest, public ::testing::WithParamInterface<OpenCase> {};
+class OpenCommand : public FileTest, public ::testing::WithParamInterface<OpenCase> {
+protected:
+    void openAndCheck(const OpenCase& c, const std::string& path, const std::vector<uint8_t>& bytes);
+};
 
 // Open loads the file as a drop does, then reads it again with no size test.
 TEST_P(OpenCommand, LoadsThenReadsAgain) {
@@ -62,7 +67,17 @@ TEST_P(OpenCommand, LoadsThenReadsAgain) {
     std::vector<uint8_t> bytes = patternBytes(size_t(std::max<int64_t>(c.size, 0)), 31);
     if (bytes.size() > 2000) bytes[2000] = 11;
     if (c.file != NoSuchFile) writeBytes(path, bytes);
-    if (c.file == UnopenableFile) simulateUnreadable(path);
+    if (c.file == UnopenableFile) {
+        // Root reads any file, so an ordinary user tries.
+        ASSERT_EQ(chmod(path.c_str(), 0), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        EXPECT_TRUE(asOrdinaryUser([&] { openAndCheck(c, path, bytes); }));
+    } else {
+        openAndCheck(c, path, bytes);
+    }
+}
+
+void OpenCommand::openAndCheck(const OpenCase& c, const std::string& path, const std::vector<uint8_t>& bytes) {
     paintKnownPicture();
     const PictureSnapshot before = takeSnapshot();
     const int64_t screenDrawn = canvasShowCount(ScreenCanvas);
@@ -150,7 +165,16 @@ TEST_F(FileCommands, SaveOfABareShortNameGoesToTheCurrentDirectory) {
     EXPECT_EQ(lastDirectory, "");
 }
 
-enum SaveTarget { NewFile, EmptyFile, EarlierPicture, ReadOnlyFile, ReadOnlyFolder, FolderNamedLikeFile, FullDisk };
+enum SaveTarget {
+    NewFile,
+    EmptyFile,
+    EarlierPicture,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FileInReadOnlyFolder,
+    FolderNamedLikeFile,
+    FullDisk
+};
 
 struct SaveCase {
     const char* label;
@@ -185,9 +209,15 @@ TEST_P(SaveOver, AsksReportsAndKeepsTheEarlierFileUnlessReplaced) {
             ASSERT_EQ(chmod(at("locked").c_str(), 0555), 0);
             path = at("locked/pic.rawtext");
             break;
+        case FileInReadOnlyFolder:  // the file itself may be written
+            ASSERT_EQ(mkdir(at("locked").c_str(), 0755), 0);
+            path = at("locked/pic.rawtext");
+            earlier = patternBytes(2001, 46);
+            writeBytes(path, earlier);
+            ASSERT_EQ(chmod(at("locked").c_str(), 0555), 0);
+            break;
         case FolderNamedLikeFile: ASSERT_EQ(mkdir(path.c_str(), 0755), 0); break;
     }
-    if (c.target == FullDisk) simulateFullDiskAfter(500);
     paintKnownPicture();
     std::vector<uint8_t> picture = currentImage();
     picture.push_back(9);
@@ -195,7 +225,9 @@ TEST_P(SaveOver, AsksReportsAndKeepsTheEarlierFileUnlessReplaced) {
 
     fake.yesNoAnswers.push_back(c.answerYes);
     fake.saveAnswers.push_back({path, 0});
+    if (c.target == FullDisk) limitFileSize(500);
     saveCommand();
+    limitFileSize(-1);
 
     std::vector<FakeMessage> messages;
     if (c.asked) messages.push_back(overwriteQuestion());
@@ -203,7 +235,7 @@ TEST_P(SaveOver, AsksReportsAndKeepsTheEarlierFileUnlessReplaced) {
     EXPECT_EQ(fake.messages, messages);
     // lastDirectory moves once the file is created, even if writing it fails afterwards.
     const bool created = c.replaced || c.target == FullDisk;
-    EXPECT_EQ(lastDirectory, created ? folderDirectory() : "/before/");
+    EXPECT_EQ(lastDirectory, created ? directoryPart(path) : "/before/");
     if (c.replaced) {
         EXPECT_TRUE(sameBytes(picture, readBytes(path)));
     } else if (c.target == FolderNamedLikeFile) {
@@ -220,6 +252,7 @@ TEST_P(SaveOver, AsksReportsAndKeepsTheEarlierFileUnlessReplaced) {
     } else {
         EXPECT_EQ(folderEntries(folder), entries) << "no temporary file is left";
     }
+    EXPECT_EQ(leftBackups(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"EarlierPictureYes", EarlierPicture, true, true, false, true},
                       SaveCase{"ReadOnlyFile", ReadOnlyFile, true, true, true, false},
                       SaveCase{"ReadOnlyFolder", ReadOnlyFolder, true, false, true, false},
+                      SaveCase{"FileInReadOnlyFolder", FileInReadOnlyFolder, true, true, false, true},
                       SaveCase{"FolderNamedLikeFile", FolderNamedLikeFile, true, false, true, false},
                       SaveCase{"FullDisk", FullDisk, true, true, true, false}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -6,7 +6,9 @@
 
 #include "file/file_commands.h"
 #include "file/raw_text_file.h"
+#include "platform/path_parts.h"
 #include "support/file_fixture.h"
+#include "support/other_user.h"
 
 enum Route { Direct, Drop, CommandLine, OpenMenu };
 enum Offered { Regular, Folder, Missing, NoReadPermission, LinkToPicture, DanglingLink };
@@ -58,8 +60,6 @@ protected:
             case NoReadPermission:
                 writeBytes(full, bytes);
                 EXPECT_EQ(chmod(full.c_str(), 0), 0);
-                // Root reads it all the same, so the open is also made to fail the way it would.
-                if (geteuid() == 0) simulateUnreadable(full);
                 break;
             case LinkToPicture:
                 writeBytes(at("target.rawtext"), bytes);
@@ -69,6 +69,8 @@ protected:
         }
         return c.name[0] == '-' ? std::string(c.name) : full;
     }
+
+    void offerAndCheck(Route route, const HostileCase& c, const std::string& path, const std::vector<uint8_t>& bytes);
 };
 
 static std::vector<FakeMessage> expectedMessages(const char* codes, const std::string& path) {
@@ -83,6 +85,17 @@ TEST_P(HostileFiles, EndWithTheExpectedMessageAndPicture) {
     std::vector<uint8_t> bytes = patternBytes(size_t(c.size), 51);
     const std::string path = offer(c, bytes);
     bytes.resize(2001, 0);  // what a short file leaves for the bytes it lacks
+    if (c.offered != NoReadPermission) {
+        offerAndCheck(route, c, path, bytes);
+        return;
+    }
+    // Root reads any file, so an ordinary user tries.
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    EXPECT_TRUE(asOrdinaryUser([&] { offerAndCheck(route, c, path, bytes); }));
+}
+
+void HostileFiles::offerAndCheck(Route route, const HostileCase& c, const std::string& path,
+                                 const std::vector<uint8_t>& bytes) {
 
     if (route == CommandLine) startFakeProgram();  // the fresh start a failed load must leave
     else paintKnownPicture();

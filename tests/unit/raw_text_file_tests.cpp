@@ -4,7 +4,9 @@
 
 #include "file/file_commands.h"
 #include "file/raw_text_file.h"
+#include "platform/path_parts.h"
 #include "support/file_fixture.h"
+#include "support/other_user.h"
 
 TEST(DirectoryPart, KeepsEverythingUpToTheLastSeparator) {
     const struct {
@@ -16,6 +18,13 @@ TEST(DirectoryPart, KeepsEverythingUpToTheLastSeparator) {
         {"folder/", "folder/"},
     };
     for (const auto& c : cases) EXPECT_EQ(directoryPart(c.path), c.part) << c.path;
+}
+
+// The file system knows one separator only: a backslash is part of a name there.
+TEST(DirectoryPart, WithTheSystemSeparatorKeepsBackslashesInTheName) {
+    EXPECT_EQ(directoryPart("a/b\\c.rawtext", SystemSeparators), "a/");
+    EXPECT_EQ(directoryPart("b\\c.rawtext", SystemSeparators), "");
+    EXPECT_EQ(directoryPart("/pic", SystemSeparators), "/");
 }
 
 enum LoadRoute { ByDrop, ByCommandLine };
@@ -121,39 +130,19 @@ TEST_F(LoadScreenFile, KeepsTheCharsetSelectionAndTool) {
     EXPECT_EQ(editor.anchorRow, 5);
 }
 
-TEST_F(LoadScreenFile, UnopenableFileReportsErrorReadAndChangesNothing) {
-    writeBytes(at("pic.rawtext"), patternBytes(2001, 23));
-    paintKnownPicture();
-    const PictureSnapshot before = takeSnapshot();
-    simulateUnreadable(at("pic.rawtext"));
-    loadScreenFile(at("pic.rawtext"));
-    EXPECT_EQ(fake.messages, std::vector<FakeMessage>{errorRead(at("pic.rawtext"))});
-    expectSnapshot(before);
-}
-
-TEST_F(LoadScreenFile, FileWithoutReadPermissionReportsErrorRead) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+// Root reads any file, so an ordinary user tries. A short read is injected from outside by the
+// fault tests (tests/fault).
+TEST_F(LoadScreenFile, FileWithoutReadPermissionReportsErrorReadAndChangesNothing) {
     writeBytes(at("pic.rawtext"), patternBytes(2001, 24));
     ASSERT_EQ(chmod(at("pic.rawtext").c_str(), 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
     paintKnownPicture();
     const PictureSnapshot before = takeSnapshot();
-    loadScreenFile(at("pic.rawtext"));
-    EXPECT_EQ(fake.messages, std::vector<FakeMessage>{errorRead(at("pic.rawtext"))});
-    expectSnapshot(before);
-}
-
-// A file cut short after its size was taken: the picture stays whole instead of half replaced.
-TEST_F(LoadScreenFile, ShortReadReportsErrorReadAndKeepsThePicture) {
-    writeBytes(at("pic.rawtext"), patternBytes(2001, 25));
-    paintKnownPicture();
-    PictureSnapshot expected = takeSnapshot();
-    expected.directory = folderDirectory();  // the file was opened
-    const int64_t pickerDrawn = canvasShowCount(PickerCanvas);
-    simulateShortReadAfter(1500);
-    loadScreenFile(at("pic.rawtext"));
-    EXPECT_EQ(fake.messages, std::vector<FakeMessage>{errorRead(at("pic.rawtext"))});
-    expectSnapshot(expected);
-    EXPECT_EQ(canvasShowCount(PickerCanvas), pickerDrawn);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        loadScreenFile(at("pic.rawtext"));
+        EXPECT_EQ(fake.messages, std::vector<FakeMessage>{errorRead(at("pic.rawtext"))});
+        expectSnapshot(before);
+    }));
 }
 
 using CommandLineLoad = FileTest;
