@@ -97,14 +97,14 @@ static bool sameFile(const std::string& first, const std::string& second) {
 
 static bool convertFile(const std::string& input, const FileFormat& from, const std::string& output,
                         const FileFormat& to, ConvertOptions options) {
-    if (sameFile(input, output)) {
-        report(output, "is the input file; choose another output name");
-        return false;
-    }
     Bytes file;
     std::string error;
     if (!readInput(input, file, error)) {
         report(input, error);
+        return false;
+    }
+    if (sameFile(input, output)) {
+        report(output, "is the input file; choose another output name");
         return false;
     }
     ImportedPicture imported = from.importFile(file, options);
