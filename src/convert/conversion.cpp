@@ -149,16 +149,19 @@ static const FileFormat* writableFormat(const std::string& named, const std::str
     return error.empty() ? format : nullptr;
 }
 
-// A batch writes each input to the same name with the new format's first extension.
-static std::string batchOutput(const std::string& input, const std::string& directory, const FileFormat& to) {
+// A batch writes each input to the same name with the extension --to named, or the format's first one.
+static std::string batchOutput(const std::string& input, const std::string& directory, const FileFormat& to,
+                               const std::string& named) {
     const size_t slash = input.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : input.substr(0, slash + 1);
     if (!directory.empty()) folder = directory.back() == '/' ? directory : directory + '/';
     std::string stem = nameOf(input);
     const std::string extension = extensionOf(stem);
     if (!extension.empty()) stem.resize(stem.size() - extension.size() - 1);
-    const std::string first = to.extensions;
-    return folder + stem + "." + first.substr(0, first.find(' '));
+    const std::string extensions = std::string(" ") + to.extensions + " ";
+    std::string chosen = extensionOf("." + named);
+    if (extensions.find(" " + chosen + " ") == std::string::npos) chosen = extensions.substr(1, extensions.find(' ', 1) - 1);
+    return folder + stem + "." + chosen;
 }
 
 int runConversion(const ConvertRequest& request) {
@@ -199,7 +202,7 @@ int runConversion(const ConvertRequest& request) {
     }
     int exitStatus = 0;
     for (size_t index = 0; index < operands.size(); ++index)
-        if (!convertFile(operands[index], *from[index], batchOutput(operands[index], request.directory, *to), *to,
+        if (!convertFile(operands[index], *from[index], batchOutput(operands[index], request.directory, *to, request.to), *to,
                          request.options))
             exitStatus = 1;
     return exitStatus;

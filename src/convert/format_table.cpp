@@ -35,10 +35,18 @@ static std::string lowerCase(std::string text) {
     return text;
 }
 
+static bool hasExtension(const FileFormat& format, const std::string& extension) {
+    std::istringstream words(format.extensions);
+    for (std::string word; words >> word;)
+        if (word == extension) return true;
+    return false;
+}
+
+// A format answers to its name and to each of its extensions ("--to s", "--from jpg").
 const FileFormat* formatNamed(const std::string& name) {
     const std::string wanted = lowerCase(name);
     for (const FileFormat& format : FileFormats)
-        if (wanted == format.name) return &format;
+        if (wanted == format.name || hasExtension(format, wanted)) return &format;
     return nullptr;
 }
 
@@ -52,10 +60,7 @@ std::string extensionOf(const std::string& path) {
 const FileFormat* formatOfPath(const std::string& path) {
     const std::string extension = extensionOf(path);
     if (extension.empty()) return nullptr;
-    for (const FileFormat& format : FileFormats) {
-        std::istringstream words(format.extensions);
-        for (std::string word; words >> word;)
-            if (word == extension) return &format;
-    }
+    for (const FileFormat& format : FileFormats)
+        if (hasExtension(format, extension)) return &format;
     return nullptr;
 }

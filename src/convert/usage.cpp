@@ -22,12 +22,13 @@ static const char* const ImagesText =
 
 static const char* const OptionsText =
     "Options:\n"
-    "  --from FORMAT         read INPUT as FORMAT\n"
+    "  --from FORMAT         read INPUT as FORMAT (its name or one of its extensions)\n"
     "  --to FORMAT           write FORMAT\n"
     "  -d, --directory DIR   write a batch's outputs into DIR\n"
     "  --charset upper|lower the character set a C64 shows the picture in (default upper, or\n"
-    "                        the one a SEQ stream selects)\n"
-    "  --border N            the border colour, 0..15 (default 14)\n"
+    "                        the one the input selects: a SEQ stream, a .c or Petmate frame)\n"
+    "  --border N            the border colour, 0..15 (default 14, or the one a .c or Petmate\n"
+    "                        frame or a bordered image holds)\n"
     "  --background N        the background colour, 0..15, for imports that do not hold one;\n"
     "                        image imports keep it instead of choosing the best\n"
     "  --colour N            the cursor colour a SEQ stream starts with, 0..15 (default 14)\n"

@@ -47,6 +47,18 @@ TEST_F(ConvertCommand, BatchWritesBesideEachInputOrIntoAFolder) {
     EXPECT_EQ(read("out/two.rawtext"), picture(2));
 }
 
+TEST_F(ConvertCommand, FormatsAnswerToTheirExtensionsAsNames) {
+    write("pic.rawtext", picture(3));
+    const ProcessResult batch = run({"--to", "S", "pic.rawtext"});
+    EXPECT_EQ(batch.status, 0) << batch.errors;
+    EXPECT_NE(read("pic.s").find(".org"), std::string::npos) << "a .s file is written for ca65";
+    const ProcessResult beside = run({"--to", "asm", "pic.rawtext"});
+    EXPECT_EQ(beside.status, 0) << beside.errors;
+    EXPECT_NE(read("pic.asm").find("!byte"), std::string::npos) << "an .asm file is written for acme";
+    const ProcessResult named = run({"--from", "RAWTEXT", "--to", "rawtext", "-", "-"}, picture(4));
+    EXPECT_EQ(named.output, picture(4));
+}
+
 // A failed conversion: its message, its exit status and no file left behind.
 struct FailedConversion {
     const char* name;
