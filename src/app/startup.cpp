@@ -12,8 +12,8 @@
 #include "view/palette.h"
 #include "view/picker_view.h"
 #include "view/screen_view.h"
+#include "view/title_text.h"
 
-std::string TitleText;
 int32_t menuFrameHeight = 0;
 
 void startUp() {

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "view/glyph_cells.h"
 #include "view/palette.h"
+#include "view/pointer_cell.h"
 
 namespace {
 
@@ -44,6 +45,6 @@ void renderScreenView() {
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.
     const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);
     setOutlineMode();
-    drawRect(16 * (pointer.x / 16), 16 * (pointer.y / 16), 16, 16, ColourRed);
+    drawRect(16 * pointerCell(pointer.x), 16 * pointerCell(pointer.y), 16, 16, ColourRed);
     endDrawing();
 }
