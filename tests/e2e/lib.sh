@@ -19,13 +19,29 @@ start_tegrel() {
     done
     [ -n "$WID" ] || fail "no window appeared"
     sleep 0.3
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
-    WX=$X
-    WY=$Y
-    WWIDTH=$WIDTH
-    WHEIGHT=$HEIGHT
+    read_window_geometry
     find_picture_top
 }
+
+# The window's content area on the screen: WX, WY, WWIDTH, WHEIGHT. xwininfo counts from the root also
+# when a window manager has put the window into a frame.
+read_window_geometry() {
+    local info
+    info=$(xwininfo -id "$WID")
+    WX=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WWIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    WHEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# The frame the window manager drew around the window, "left right top bottom"; "0 0 0 0" without one.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    echo "${extents:-0 0 0 0}"
+}
+
+under_window_manager() { [ -n "${E2E_WM:-}" ]; }
 
 # Waits for tegrel to end; fails unless it ends within the time given (seconds) with status 0.
 expect_exit_zero() {
