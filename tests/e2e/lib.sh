@@ -13,7 +13,7 @@ start_tegrel() {
     TEGREL_PID=$!
     WID=""
     for _ in $(seq 200); do
-        WID=$(xdotool search --onlyvisible --pid "$TEGREL_PID" --name 'Tegrel' 2>/dev/null | head -n 1 || true)
+        WID=$(xdotool search --all --onlyvisible --pid "$TEGREL_PID" --name 'Tegrel' 2>/dev/null | head -n 1 || true)
         [ -n "$WID" ] && break
         sleep 0.05
     done
@@ -42,6 +42,17 @@ frame_extents() {
 }
 
 under_window_manager() { [ -n "${E2E_WM:-}" ]; }
+
+# Waits until tegrel shows a window with this title, or until none shows (`gone`).
+expect_window() {
+    local shown=""
+    for _ in $(seq 60); do
+        shown=$(xdotool search --all --onlyvisible --pid "$TEGREL_PID" --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        if [ "${2:-}" = gone ]; then [ -z "$shown" ] && return 0; else [ -n "$shown" ] && return 0; fi
+        sleep 0.05
+    done
+    fail "window '$1' ${2:-not shown}"
+}
 
 # Waits for tegrel to end; fails unless it ends within the time given (seconds) with status 0.
 expect_exit_zero() {
