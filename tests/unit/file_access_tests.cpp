@@ -4,6 +4,7 @@
 
 #include "platform/file_access.h"
 #include "support/file_fixture.h"
+#include "support/test_names.h"
 
 using FileAccess = FileTest;
 
@@ -199,4 +200,7 @@ TEST_P(FullDisks, FailedWriteLeavesTheEarlierFileByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Table, FullDisks,
                          ::testing::Values(FullDisk{0, 2001, false}, FullDisk{500, 2001, false},
                                            FullDisk{2000, 2001, false}, FullDisk{2001, 2001, true},
-                                           FullDisk{70000, 300000, false}));
+                                           FullDisk{70000, 300000, false}),
+                         [](const auto& info) {
+                             return caseName("Room", std::to_string(info.param.budget), "_Size", std::to_string(info.param.size));
+                         });
