@@ -67,7 +67,8 @@ bool openMainWindow(const std::string& title, int32_t contentWidth, int32_t cont
     const int left = std::max(0, (screen.width() - outer.width()) / 2);
     const int top = std::max(0, (screen.height() - outer.height()) / 2);
     // Placed by its content, which the window manager leaves where it is asked to put it.
-    mainWindow->setGeometry(QRect(QPoint(screen.x() + left + frame.left(), screen.y() + top + frame.top()), content.size()));
+    const QPoint contentTopLeft(screen.x() + left + frame.left(), screen.y() + top + frame.top());
+    mainWindow->setGeometry(QRect(contentTopLeft, content.size()));
     mainWindow->show();
     mainWindow->activateWindow();
     return true;

@@ -18,8 +18,12 @@ start_tegrel() {
         sleep 0.05
     done
     [ -n "$WID" ] || fail "no window appeared"
+    # The window appears where it stays: nothing moves it once it is shown.
+    read_window_geometry
+    local first="$WX,$WY"
     sleep 0.3
     read_window_geometry
+    [ "$first" = "$WX,$WY" ] || fail "the window moved from $first to $WX,$WY after it appeared"
     find_picture_top
 }
 

@@ -40,7 +40,9 @@ TEST_P(EnterThenMove, FirstMotionOverTheViewIsAnEnterOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, EnterThenMove, ::testing::Values(ScreenCanvas, PickerCanvas),
-                         [](const auto& info) { return std::string(info.param == ScreenCanvas ? "Screen" : "Picker"); });
+                         [](const auto& info) {
+                             return std::string(info.param == ScreenCanvas ? "Screen" : "Picker");
+                         });
 
 TEST_F(QtProgramTest, CrossingFromPickerToScreenViewLeavesOneAndEntersTheOther) {
     movePointer(PickerCanvas, {20, 20});

@@ -44,7 +44,8 @@ inline std::string viewEventTypeName(ViewEventType type) {
 }
 
 inline std::string menuIdName(int32_t id) {
-    static const char* const Items[] = {"Open", "Save", "Close", "Lower", "Upper", "Pen", "Line", "Fill", "ClearScreen"};
+    static const char* const Items[] = {"Open", "Save",  "Close", "Lower",      "Upper",
+                                        "Pen",  "Line", "Fill",  "ClearScreen"};
     if (id >= MenuOpen && id <= MenuClearScreen) return Items[id];
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16)
         return caseName("Background", std::to_string(id - MenuBackgroundBase));

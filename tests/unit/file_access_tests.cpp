@@ -202,5 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Table, FullDisks,
                                            FullDisk{2000, 2001, false}, FullDisk{2001, 2001, true},
                                            FullDisk{70000, 300000, false}),
                          [](const auto& info) {
-                             return caseName("Room", std::to_string(info.param.budget), "_Size", std::to_string(info.param.size));
+                             return caseName("Room", std::to_string(info.param.budget), "_Size",
+                                             std::to_string(info.param.size));
                          });

@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(AllSixteen, PaletteEntries,
                                            PaletteEntry{13, "light green", 154, 210, 132, 101, 45, 123},
                                            PaletteEntry{14, "light blue", 108, 94, 181, 147, 161, 74},
                                            PaletteEntry{15, "light grey", 149, 149, 149, 106, 106, 106}),
-                         [](const auto& info) { return caseName(numberName(info.param.index), "_", nameText(info.param.name)); });
+                         [](const auto& info) {
+                             return caseName(numberName(info.param.index), "_", nameText(info.param.name));
+                         });
 
 }  // namespace
