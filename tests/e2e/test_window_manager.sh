@@ -6,6 +6,7 @@ cd "$E2E_TMP"
 start_tegrel
 # The hints every manager reads: no maximise function (16) and no maximise button (64).
 read -r _ functions decorations _ < <(xprop -id "$WID" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
+[ -n "$decorations" ] || fail "no _MOTIF_WM_HINTS on the window"
 [ $((functions & 16)) -eq 0 ] || fail "maximise function offered: $functions"
 [ $((decorations & 64)) -eq 0 ] || fail "maximise button asked for: $decorations"
 if under_window_manager; then
