@@ -34,6 +34,7 @@ void routeEvent() {
             break;
         case CloseEvent:
             exitProgram();
+            break;
         case NoEvent:
             break;
     }

@@ -35,6 +35,7 @@ void handleMenuCommand(int32_t id) {
             break;
         case MenuClose:
             exitProgram();
+            break;
         case MenuLower:
             chooseCharset(CharsetLower);
             break;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/startup.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
@@ -10,9 +9,8 @@
 #include "model/tool_dispatch.h"
 #include "platform/events.h"
 #include "platform/window.h"
-
-// Truncates toward zero, so -15..-1 give cell 0.
-static int32_t pointerCell(int32_t pixel) { return pixel / 16; }
+#include "view/pointer_cell.h"
+#include "view/title_text.h"
 
 void handleScreenViewEvent() {
     const ViewEventData data = eventData(ScreenCanvas);

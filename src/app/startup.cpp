@@ -15,8 +15,8 @@
 #include "view/picker_view.h"
 #include "view/program_icon.h"
 #include "view/screen_view.h"
+#include "view/title_text.h"
 
-std::string TitleText;
 int32_t menuFrameHeight = 0;
 
 // A window that cannot open is a failure, said on standard error; the picture is still empty.

@@ -52,11 +52,6 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect().topLeft(), image, event->rect());
 }
 
-void CanvasWidget::enterEvent(QEnterEvent*) {
-    // The movement that brought the pointer here is reported by the move that follows.
-    pointerOutside = true;
-}
-
 void CanvasWidget::leaveEvent(QEvent*) { pointerLeft(); }
 
 void CanvasWidget::pointerLeft() {

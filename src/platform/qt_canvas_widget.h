@@ -3,7 +3,6 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,7 +28,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,7 +43,9 @@ private:
     void post(ViewEventType type, QPoint position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
               int32_t key);
 
-    // The next movement is the first since the pointer came over the canvas.
+    // The next movement is the first since the pointer came over the canvas. Only a leave sets it: Qt
+    // also reports an enter when a drag that another widget held ends over the canvas, after the
+    // canvas has already seen that drag's movements.
     bool pointerOutside = true;
     // A button was pressed here while no other was down; cleared when the last button is up.
     bool holdsPointer = false;

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -10,15 +12,49 @@
 void showMessage(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, displayText(caption), displayText(text),
                     QMessageBox::Ok, mainWindow);
+    // A path can look like markup ("<b>x</b>"); it is shown as typed.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool askYesNo(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, displayText(caption), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, mainWindow);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
+
+namespace {
+
+// Qt's dialog returns any typed name; an open dialog also needs the name's folder to exist.
+class OpenOrSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptOpen && !chosen.isEmpty()) {
+            const QFileInfo file(chosen.first());
+            if (!file.isDir() && !file.absoluteDir().exists()) return refuseMissingFolder(file.absolutePath());
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // Stays open and says why, with the words Qt's dialog uses for a folder it cannot find.
+    void refuseMissingFolder(const QString& folder) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+};
+
+}  // namespace
 
 // "desc|pattern|desc|pattern" as Qt name filters "desc (patterns)". Qt reads the patterns from the
 // parentheses, so a description's own "(*.x)" is replaced, and "*.*" (every file) becomes "*".
@@ -42,11 +78,11 @@ static QStringList nameFilters(const std::string& filter) {
 // Runs a file dialog; the chosen path and the index of the filter entry in use, or "" when cancelled.
 static std::string runFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
                                  const std::string& startDirectory, const std::string& filter, int32_t* entry) {
-    QFileDialog dialog(mainWindow, QString::fromStdString(title), dialogFolder(startDirectory));
+    OpenOrSaveDialog dialog(mainWindow, QString::fromStdString(title), dialogFolder(startDirectory));
     // Qt's own dialog behaves alike on every desktop: typed names come back as they are.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // Open too returns a typed name of a file that does not exist; loading reports it.
+    // Open too returns a typed name of a file that does not exist, in a folder that does; loading reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) dialog.setLabelText(QFileDialog::Accept, "Open");

@@ -6,6 +6,7 @@
 #include "platform/events.h"
 #include "platform/qt_canvas_widget.h"
 #include "platform/qt_widgets.h"
+#include "platform/qt_window_frame.h"
 #include "platform/window.h"
 
 // The toolkit, the one window and its parts.
@@ -52,14 +53,22 @@ bool openMainWindow(const std::string& title, int32_t contentWidth, int32_t cont
     clientArea = new ClientArea(mainWindow);
     clientArea->setGeometry(0, 0, contentWidth, contentHeight);
 
-    // Centred on the whole screen by the outer size, as far as the window system tells the frame
-    // before the window is shown; creating the native window first lets it tell.
+    // Centred on the whole screen by the outer size. The frame must be known before the window is
+    // shown, so that it appears in its place at once: an X11 window manager is asked for the frame it
+    // will draw; elsewhere the window system tells it once the native window exists.
     mainWindow->winId();
+    const QRect qtFrame = mainWindow->frameGeometry();
+    const QRect content = mainWindow->geometry();
+    const QMargins frame = x11ExpectedFrame(mainWindow).value_or(
+        QMargins(content.left() - qtFrame.left(), content.top() - qtFrame.top(), qtFrame.right() - content.right(),
+                 qtFrame.bottom() - content.bottom()));
     const QRect screen = mainWindow->screen()->geometry();
-    const QSize outer = mainWindow->frameGeometry().size();
+    const QSize outer = content.size().grownBy(frame);
     const int left = std::max(0, (screen.width() - outer.width()) / 2);
     const int top = std::max(0, (screen.height() - outer.height()) / 2);
-    mainWindow->move(screen.x() + left, screen.y() + top);
+    // Placed by its content, which the window manager leaves where it is asked to put it.
+    const QPoint contentTopLeft(screen.x() + left + frame.left(), screen.y() + top + frame.top());
+    mainWindow->setGeometry(QRect(contentTopLeft, content.size()));
     mainWindow->show();
     mainWindow->activateWindow();
     return true;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/startup.h"
 #include "model/editor_state.h"
 #include "model/picker_order.h"
 #include "platform/canvas.h"
@@ -11,6 +10,8 @@
 #include "platform/window.h"
 #include "view/glyph_cells.h"
 #include "view/palette.h"
+#include "view/pointer_cell.h"
+#include "view/title_text.h"
 
 int32_t lastHoverColumn = 0;
 int32_t lastHoverRow = 0;
@@ -27,9 +28,6 @@ constexpr int32_t PickerBackground = 6;
 void drawSelectionMark() {
     drawRect(16 * (editor.selectedIndex & 15), editor.selectedIndex & 240, 16, 16, ColourRed);
 }
-
-// Truncates toward zero, so -15..-1 give cell 0.
-int32_t pointerCell(int32_t pixel) { return pixel / 16; }
 
 void coverHoverMark() {
     if (!beginDrawing(PickerCanvas)) return;

@@ -10,6 +10,7 @@
 #include "view/glyph_set.h"
 #include "view/palette.h"
 #include "view/picture_drawing.h"
+#include "view/pointer_cell.h"
 
 namespace {
 
@@ -42,6 +43,6 @@ void renderScreenView() {
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.
     const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);
     setOutlineMode();
-    drawRect(16 * (pointer.x / 16), 16 * (pointer.y / 16), 16, 16, ColourRed);
+    drawRect(16 * pointerCell(pointer.x), 16 * pointerCell(pointer.y), 16, 16, ColourRed);
     endDrawing();
 }

@@ -13,18 +13,49 @@ start_tegrel() {
     TEGREL_PID=$!
     WID=""
     for _ in $(seq 200); do
-        WID=$(xdotool search --onlyvisible --pid "$TEGREL_PID" --name 'Tegrel' 2>/dev/null | head -n 1 || true)
+        WID=$(xdotool search --all --onlyvisible --pid "$TEGREL_PID" --name 'Tegrel' 2>/dev/null | head -n 1 || true)
         [ -n "$WID" ] && break
         sleep 0.05
     done
     [ -n "$WID" ] || fail "no window appeared"
+    # The window appears where it stays: nothing moves it once it is shown.
+    read_window_geometry
+    local first="$WX,$WY"
     sleep 0.3
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
-    WX=$X
-    WY=$Y
-    WWIDTH=$WIDTH
-    WHEIGHT=$HEIGHT
+    read_window_geometry
+    [ "$first" = "$WX,$WY" ] || fail "the window moved from $first to $WX,$WY after it appeared"
     find_picture_top
+}
+
+# The window's content area on the screen: WX, WY, WWIDTH, WHEIGHT. xwininfo counts from the root also
+# when a window manager has put the window into a frame.
+read_window_geometry() {
+    local info
+    info=$(xwininfo -id "$WID")
+    WX=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WWIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    WHEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# The frame the window manager drew around the window, "left right top bottom"; "0 0 0 0" without one.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    echo "${extents:-0 0 0 0}"
+}
+
+under_window_manager() { [ -n "${E2E_WM:-}" ]; }
+
+# Waits until tegrel shows a window with this title, or until none shows (`gone`).
+expect_window() {
+    local shown=""
+    for _ in $(seq 60); do
+        shown=$(xdotool search --all --onlyvisible --pid "$TEGREL_PID" --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        if [ "${2:-}" = gone ]; then [ -z "$shown" ] && return 0; else [ -n "$shown" ] && return 0; fi
+        sleep 0.05
+    done
+    fail "window '$1' ${2:-not shown}"
 }
 
 # Waits for tegrel to end; fails unless it ends within the time given (seconds) with status 0.

@@ -27,6 +27,22 @@ expect_title "Tegrel 0.9 x:4,y:2 char=1 col:2"
 move_to_cell 7 2
 expect_title "Tegrel 0.9 x:7,y:2 char=32 col:14"
 
+# A drag from the uncovered part of the window paints where it moves over the screen view; released
+# there, the very next move shows its cell in the title.
+xdotool mousemove $((WX + 760)) $((WY + PICTURE_TOP + 350))
+sleep 0.1
+xdotool mousedown 1
+move_in_screen_view $((30 * 16 + 8)) $((20 * 16 + 8))
+sleep 0.1
+move_in_screen_view $((30 * 16 + 9)) $((20 * 16 + 8))
+sleep 0.1
+xdotool mouseup 1
+sleep 0.2
+move_in_screen_view $((31 * 16 + 8)) $((20 * 16 + 8))
+expect_title "Tegrel 0.9 x:31,y:20 char=32 col:14"
+move_in_screen_view $((30 * 16 + 8)) $((20 * 16 + 8))
+expect_title "Tegrel 0.9 x:30,y:20 char=1 col:2"
+
 # A right click erases the code and keeps the colour.
 click_cell 10 10
 move_to_cell 5 2

@@ -7,8 +7,15 @@ start_tegrel
 # All 400 picture rows show below the menu bar, and a strip of the screen view below them.
 [ $((WHEIGHT - PICTURE_TOP)) -gt 400 ] || fail "client height $WHEIGHT with the picture at $PICTURE_TOP"
 read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
-[ "$WX" -eq $(((screen_width - WWIDTH) / 2)) ] || fail "window left $WX, not centred"
-[ "$WY" -eq $(((screen_height - WHEIGHT) / 2)) ] || fail "window top $WY, not centred"
+# Centred by the outer window, the frame a window manager draws included.
+read -r frame_left frame_right frame_top frame_bottom < <(frame_extents)
+if under_window_manager; then
+    [ "$frame_top" -gt 0 ] || fail "no frame from the window manager"
+fi
+outer_width=$((WWIDTH + frame_left + frame_right))
+outer_height=$((WHEIGHT + frame_top + frame_bottom))
+[ $((WX - frame_left)) -eq $(((screen_width - outer_width) / 2)) ] || fail "outer left $((WX - frame_left)), not centred"
+[ $((WY - frame_top)) -eq $(((screen_height - outer_height) / 2)) ] || fail "outer top $((WY - frame_top)), not centred"
 # A cleared picture: code 32 in colour 14 on background 6 (blue), grey dots on the cell corners.
 expect_view_pixel 17 17 "53,40,121"
 expect_view_pixel 16 16 "127,127,127"

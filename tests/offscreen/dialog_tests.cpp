@@ -1,8 +1,10 @@
 // Real message boxes and file dialogs, answered from a timer inside their own loops.
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 #include "offscreen_fixture.h"
+#include "file/raw_text_file.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -48,6 +51,55 @@ TEST_F(QtProgramTest, MessageBoxShowsCaptionAndTextWithoutIconAndReturnsOnOk) {
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.parent, mainWindow);
+}
+
+// Text that looks like markup is shown as it is: the label shows the tags and does not make "x" bold.
+struct LiteralCase {
+    const char* name;
+    bool question;
+};
+
+const LiteralCase LiteralCases[] = {{"Message", false}, {"Question", true}};
+
+class LiteralText : public QtProgramTest, public ::testing::WithParamInterface<LiteralCase> {};
+
+TEST_P(LiteralText, PathThatLooksLikeMarkupIsShownAsTyped) {
+    const QString text = "Unkn filesize /tmp/<b>x</b>.rawtext";
+    ASSERT_TRUE(Qt::mightBeRichText(text)) << "Qt would take this for rich text";
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    answerNextDialog([&](QWidget* dialog) {
+        QLabel* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        format = label->textFormat();
+        QMessageBox* box = static_cast<QMessageBox*>(dialog);
+        box->button(GetParam().question ? QMessageBox::No : QMessageBox::Ok)->click();
+    });
+    if (GetParam().question)
+        askYesNo("File exists", text.toStdString());
+    else
+        showMessage("Readfile", text.toStdString());
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, LiteralText, ::testing::ValuesIn(LiteralCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtProgramTest, FailedLoadNamesAPathThatLooksLikeMarkupLiterally) {
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    answerNextDialog([&](QWidget* dialog) {
+        QLabel* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        format = label->textFormat();
+        static_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
+    });
+    loadScreenFile("/tmp/<b>x</b>.rawtext");
+    EXPECT_EQ(shown, "Unkn filesize /tmp/<b>x</b>.rawtext");
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 struct QuestionCase {
@@ -134,6 +186,72 @@ TEST_F(QtProgramTest, OpenDialogReturnsATypedNameOfAFileThatDoesNotExist) {
     EXPECT_EQ(seen.selectedFilter, "Raw Text (*.rawtext)");
     EXPECT_EQ(seen.acceptLabel, "Open");
     EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// Types `name` into the file-name field of the file dialog, as a user does: once the dialog has the focus
+// (Qt follows typing in the list of files only then). The offscreen platform does not give a dialog the
+// focus back when a box over it closes, so the test does, as a user's click would.
+void typeFileName(QFileDialog* dialog, const QString& name) {
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 2000));
+    QLineEdit* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(fileName, nullptr);
+    fileName->setFocus();
+    ASSERT_TRUE(fileName->hasFocus());
+    fileName->selectAll();
+    QTest::keyClicks(fileName, name);
+}
+
+void pressOpen(QFileDialog* dialog) {
+    dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->click();
+}
+
+// Answers the file dialog with a name in a folder that does not exist, takes the warning it shows,
+// then gives the still open dialog to `then`.
+void typeNameInMissingFolderThen(QString* warning, bool* stayedOpen, std::function<void(QFileDialog*)> then) {
+    answerNextDialog([=](QWidget* widget) {
+        QFileDialog* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        typeFileName(dialog, "nosuchfolder/pic.rawtext");
+        // The warning shows inside the press of Open, in its own loop.
+        answerNextDialog([=](QWidget* box) {
+            QMessageBox* message = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(message, nullptr) << "expected a warning, got " << box->windowTitle().toStdString();
+            *warning = message->text();
+            message->button(QMessageBox::Ok)->click();
+        });
+        pressOpen(dialog);
+        *stayedOpen = dialog->isVisible();
+        answerNextDialog([then](QWidget* again) { then(qobject_cast<QFileDialog*>(again)); });
+    });
+}
+
+TEST_F(QtProgramTest, OpenDialogRefusesANameInAFolderThatDoesNotExistAndStaysOpen) {
+    QTemporaryDir folder;
+    QString warning;
+    bool stayedOpen = false;
+    typeNameInMissingFolderThen(&warning, &stayedOpen, [](QFileDialog* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        typeFileName(dialog, "there.rawtext");
+        pressOpen(dialog);
+    });
+    const std::string path = openFileDialog("Open", folder.path().toStdString() + "/", Filter);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(warning.startsWith(folder.filePath("nosuchfolder") + "\n")) << warning.toStdString();
+    EXPECT_EQ(path, folder.filePath("there.rawtext").toStdString()) << "the name typed next is returned";
+}
+
+TEST_F(QtProgramTest, OpenDialogCancelledAfterARefusalReturnsNothing) {
+    QTemporaryDir folder;
+    QString warning;
+    bool stayedOpen = false;
+    typeNameInMissingFolderThen(&warning, &stayedOpen, [](QFileDialog* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    EXPECT_EQ(openFileDialog("Open", folder.path().toStdString() + "/", Filter), "");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(warning.isEmpty());
 }
 
 struct SaveCase {

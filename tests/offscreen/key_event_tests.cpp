@@ -4,6 +4,7 @@
 
 #include "offscreen_fixture.h"
 #include "platform/keyboard_state.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_P(KeyPosition, IsThePointerPositionWhenTheKeyWentDown) {
     EXPECT_EQ(events[0].data.buttons, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnywhereOnScreen, KeyPosition, ::testing::ValuesIn(PointerPlaces));
+INSTANTIATE_TEST_SUITE_P(AnywhereOnScreen, KeyPosition, ::testing::ValuesIn(PointerPlaces),
+                         [](const auto& info) { return pointName(info.param.x(), info.param.y()); });
 
 struct ShortcutCase {
     const char* name;

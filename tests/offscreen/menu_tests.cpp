@@ -6,6 +6,7 @@
 #include "app/menu_bar.h"
 #include "model/editor_state.h"
 #include "offscreen_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ TEST_P(MenuItems, RaiseAMenuEventWithTheirIdentifier) {
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItems,
                          ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                                           27, 28, 29, 30));
+                                           27, 28, 29, 30),
+                         [](const auto& info) { return menuIdName(info.param); });
 
 TEST_F(QtProgramTest, StartUpMarksUpperAndBackgroundSixOnly) {
     EXPECT_EQ(checkedItems(), (std::vector<int32_t>{MenuUpper, MenuBackgroundBase + 6}));

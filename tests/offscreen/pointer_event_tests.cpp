@@ -39,7 +39,10 @@ TEST_P(EnterThenMove, FirstMotionOverTheViewIsAnEnterOnly) {
     expectEvents({{view, PointerMove, 31, 42, 0}, {view, PointerMove, 50, 42, 0}});
 }
 
-INSTANTIATE_TEST_SUITE_P(BothViews, EnterThenMove, ::testing::Values(ScreenCanvas, PickerCanvas));
+INSTANTIATE_TEST_SUITE_P(BothViews, EnterThenMove, ::testing::Values(ScreenCanvas, PickerCanvas),
+                         [](const auto& info) {
+                             return std::string(info.param == ScreenCanvas ? "Screen" : "Picker");
+                         });
 
 TEST_F(QtProgramTest, CrossingFromPickerToScreenViewLeavesOneAndEntersTheOther) {
     movePointer(PickerCanvas, {20, 20});
@@ -146,6 +149,24 @@ TEST_F(QtProgramTest, DragFromTheUncoveredAreaReachesTheScreenViewWithoutAClick)
     expectEvents({{ScreenCanvas, PointerEnter, 100, 100, ButtonLeft}, {ScreenCanvas, PointerMove, 120, 100, ButtonLeft}});
     releaseInClientArea({120, 100});
     for (const Event& event : takeQueuedEvents()) EXPECT_NE(event.type, LeftClick);
+}
+
+// Qt reports an enter when a drag it held elsewhere ends over the canvas; the canvas has seen that drag
+// come in already, so the next movement is a move: it shows the status title and moves the outline.
+TEST_F(QtProgramTest, DragFromTheUncoveredAreaReleasedOverTheScreenViewEntersItOnce) {
+    const QPoint uncovered(760, 350);
+    moveInClientArea(uncovered);
+    pressInClientArea(uncovered);
+    moveInClientArea({100, 100});
+    moveInClientArea({120, 100});
+    releaseInClientArea({120, 100});
+    routeQueuedEvents();
+    movePointer(ScreenCanvas, {140, 100});
+    expectEvents({{ScreenCanvas, PointerMove, 140, 100, 0}});
+    movePointer(ScreenCanvas, {150, 120});
+    routeQueuedEvents();
+    EXPECT_EQ(windowTitle(), "Tegrel 0.9 x:9,y:7 char=32 col:14");
+    EXPECT_EQ(canvasWidgets[ScreenCanvas]->image.pixel(9 * 16, 7 * 16), qRgb(255, 0, 0)) << "outline on the cell";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/screen_buffer.h"
 #include "model/tool_dispatch.h"
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 using CellEdits = ProgramTest;
 
@@ -41,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Table, PickerMapping,
                          ::testing::Values(PickerCase{CharsetUpper, 0, 32}, PickerCase{CharsetLower, 0, 32},
                                            PickerCase{CharsetUpper, 128, 160}, PickerCase{CharsetUpper, 200, 235},
                                            PickerCase{CharsetLower, 200, 184}, PickerCase{CharsetUpper, -1, 224},
-                                           PickerCase{CharsetLower, 127, 93}));
+                                           PickerCase{CharsetLower, 127, 93}),
+                         [](const auto& info) {
+                             return caseName(charsetName(info.param.charset), "_Index", numberName(info.param.index));
+                         });
 
 TEST(PickerOrderTable, EachSetIsAPermutationOfTheFirst128Codes) {
     for (int set = 0; set < 2; ++set) {

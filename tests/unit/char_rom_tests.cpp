@@ -5,6 +5,7 @@
 #include "model/editor_state.h"
 #include "support/sha256.h"
 #include "view/char_rom.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RomRows{CharsetLower, 1, "a", {0x00, 0x00, 0x3C, 0x06, 0x3E, 0x66, 0x3E, 0x00}},
                       RomRows{CharsetLower, 26, "z", {0x00, 0x00, 0x7E, 0x0C, 0x18, 0x30, 0x7E, 0x00}},
                       RomRows{CharsetLower, 65, "A", {0x18, 0x3C, 0x66, 0x7E, 0x66, 0x66, 0x66, 0x00}},
-                      RomRows{CharsetLower, 122, "check mark", {0x01, 0x03, 0x06, 0x6C, 0x78, 0x70, 0x60, 0x00}}));
+                      RomRows{CharsetLower, 122, "check mark", {0x01, 0x03, 0x06, 0x6C, 0x78, 0x70, 0x60, 0x00}}),
+    [](const auto& info) { return caseName(charsetName(info.param.set), "_", std::to_string(info.param.code)); });
+
 
 TEST(CharRom, EachSetHasTheDigestOfItsRomQuarter) {
     EXPECT_EQ(sha256Hex(CharRom, 1024), "e515f060c297f0cfde19f101c2869d45204ba1c900c77f046bf85bad370da85f");

@@ -15,6 +15,7 @@
 #include "model/screen_buffer.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -163,4 +164,5 @@ TEST_P(EventStorm, KeepsEveryInvariant) {
     FAIL() << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EventStorm, ::testing::Values(1u, 2u, 3u, 20261211u));
+INSTANTIATE_TEST_SUITE_P(Seeds, EventStorm, ::testing::Values(1u, 2u, 3u, 20261211u),
+                         [](const auto& info) { return caseName("Seed", std::to_string(info.param)); });

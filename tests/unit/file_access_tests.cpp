@@ -5,6 +5,7 @@
 #include "platform/file_access.h"
 #include "support/file_fixture.h"
 #include "support/other_user.h"
+#include "support/test_names.h"
 
 using FileAccess = FileTest;
 

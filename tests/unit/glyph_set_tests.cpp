@@ -7,6 +7,7 @@
 #include "support/program_fixture.h"
 #include "view/char_rom.h"
 #include "view/glyph_set.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphRows{CharsetUpper, 32, {0, 0, 0, 0, 0, 0, 0, 0}},
                       GlyphRows{CharsetLower, 32, {0, 0, 0, 0, 0, 0, 0, 0}},
                       GlyphRows{CharsetUpper, 160, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-                      GlyphRows{CharsetLower, 160, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}));
+                      GlyphRows{CharsetLower, 160, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
+    [](const auto& info) { return caseName(charsetName(info.param.charset), "_", std::to_string(info.param.code)); });
+
 
 using GlyphSetBuild = ProgramTest;
 

@@ -17,6 +17,7 @@
 #include "model/tool_dispatch.h"
 #include "platform/canvas.h"
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 using Cell = std::pair<int32_t, int32_t>;
@@ -221,7 +222,12 @@ INSTANTIATE_TEST_SUITE_P(Table, FarLineTest,
                                            FarLine{INT16_MIN, 0, INT16_MAX, 0}, FarLine{INT16_MAX, 2, INT16_MIN, 9},
                                            FarLine{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX},
                                            FarLine{INT16_MAX, INT16_MIN, INT16_MIN, 12345},
-                                           FarLine{0, INT16_MIN, 1, INT16_MAX}));
+                                           FarLine{0, INT16_MIN, 1, INT16_MAX}),
+                         [](const auto& info) {
+                             const FarLine& l = info.param;
+                             return caseName("From_", pointName(l.x1, l.y1), "_To_", pointName(l.x2, l.y2));
+                         });
+
 
 TEST_F(LineToolTest, RowAcrossTheWholeCoordinateRangeCoversTheGridRow) {
     drawLine(INT16_MIN, 4, INT16_MAX, 4);

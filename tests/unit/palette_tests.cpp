@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "view/palette.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(AllSixteen, PaletteEntries,
                                            PaletteEntry{12, "grey", 108, 108, 108, 147, 147, 147},
                                            PaletteEntry{13, "light green", 154, 210, 132, 101, 45, 123},
                                            PaletteEntry{14, "light blue", 108, 94, 181, 147, 161, 74},
-                                           PaletteEntry{15, "light grey", 149, 149, 149, 106, 106, 106}));
+                                           PaletteEntry{15, "light grey", 149, 149, 149, 106, 106, 106}),
+                         [](const auto& info) {
+                             return caseName(numberName(info.param.index), "_", nameText(info.param.name));
+                         });
 
 }  // namespace

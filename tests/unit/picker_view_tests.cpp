@@ -15,6 +15,7 @@
 #include "support/program_fixture.h"
 #include "view/palette.h"
 #include "view/picker_view.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -177,7 +178,8 @@ TEST_P(PickerPointerCell, IsSetForEveryEventTruncatingTowardZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, PickerPointerCell,
-                         ::testing::Values(PointerEnter, PointerMove, PointerLeave, LeftClick, RightClick, KeyDown));
+                         ::testing::Values(PointerEnter, PointerMove, PointerLeave, LeftClick, RightClick, KeyDown),
+                         [](const auto& info) { return viewEventTypeName(info.param); });
 
 TEST_F(PickerView, OnlyMoveLeaveAndClickDraw) {
     struct Expected {

@@ -13,6 +13,7 @@
 #include "view/glyph_set.h"
 #include "view/picker_view.h"
 #include "view/screen_view.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ const PointerCase Pointers[] = {
     {PickerCanvas, -20, 5},        {PickerCanvas, 250, -20},        {PickerCanvas, 300, 280},
 };
 
+// "640x423_Screen_x123_y77": the canvas size, the view whose event it is, the pointer.
+std::string sizeAndPointerName(const ::testing::TestParamInfo<std::tuple<CanvasSize, PointerCase>>& info) {
+    const CanvasSize& size = std::get<0>(info.param);
+    const PointerCase& pointer = std::get<1>(info.param);
+    return caseName(std::to_string(size.width), "x", std::to_string(size.height),
+                    pointer.view == ScreenCanvas ? "_Screen_" : "_Picker_", pointName(pointer.x, pointer.y));
+}
+
 class ScreenViewAgainstReference
     : public ::testing::TestWithParam<std::tuple<CanvasSize, PointerCase>> {
 protected:
@@ -74,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(SizesAndPointers, ScreenViewAgainstReference,
                          ::testing::Combine(::testing::Values(CanvasSize{640, 423}, CanvasSize{640, 700},
                                                               CanvasSize{700, 700}, CanvasSize{300, 200},
                                                               CanvasSize{17, 31}, CanvasSize{1, 1}),
-                                            ::testing::ValuesIn(Pointers)));
+                                            ::testing::ValuesIn(Pointers)),
+                         sizeAndPointerName);
 
 class PickerViewAgainstReference
     : public ::testing::TestWithParam<std::tuple<CanvasSize, PointerCase>> {
@@ -104,6 +114,7 @@ TEST_P(PickerViewAgainstReference, DrawsTheSameImageAndHoverCell) {
 INSTANTIATE_TEST_SUITE_P(SizesAndPointers, PickerViewAgainstReference,
                          ::testing::Combine(::testing::Values(CanvasSize{256, 272}, CanvasSize{300, 300},
                                                               CanvasSize{100, 31}, CanvasSize{1, 1}),
-                                            ::testing::ValuesIn(Pointers)));
+                                            ::testing::ValuesIn(Pointers)),
+                         sizeAndPointerName);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 void routeView(CanvasId view, ViewEventType type, int32_t x, int32_t y, int32_t buttons = 0, int32_t key = 0,
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{-15, -1, "Tegrel 0.9 x:0,y:0 char=32 col:14"},
                       StatusCase{-16, 5, "Tegrel 0.9 x:-1,y:0 char=- col:-"},
                       StatusCase{100, 400, "Tegrel 0.9 x:6,y:25 char=- col:-"},
-                      StatusCase{INT_MIN, INT_MAX, "Tegrel 0.9 x:-134217728,y:134217727 char=- col:-"}));
+                      StatusCase{INT_MIN, INT_MAX, "Tegrel 0.9 x:-134217728,y:134217727 char=- col:-"}),
+    [](const auto& info) { return pointName(info.param.x, info.param.y); });
 
 TEST_F(Routing, PenMovesOutsideTheGridPaintNothing) {
     editor.selectedIndex = 1;

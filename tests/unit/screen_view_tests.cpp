@@ -13,6 +13,7 @@
 #include "support/program_fixture.h"
 #include "view/palette.h"
 #include "view/screen_view.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelProbe{"strip: dotted line at y 416", 6, 416, ColourGrey},
                       PixelProbe{"strip: odd x between dots", 7, 416, CanvasWhite},
                       PixelProbe{"strip: untouched", 5, 405, CanvasWhite},
-                      PixelProbe{"strip: below x 639", 639, 410, CanvasWhite}));
+                      PixelProbe{"strip: below x 639", 639, 410, CanvasWhite}),
+    [](const auto& info) { return nameText(info.param.what); });
+
 
 using ScreenView = ProgramTest;
 
@@ -159,7 +162,8 @@ TEST_P(ScreenViewMenuRedraw, PutsTheOutlineOnCellZero) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ScreenViewMenuRedraw,
                          ::testing::Values(MenuClearScreen, MenuBackgroundBase + 3, MenuBackgroundBase + 6, MenuLower,
-                                           MenuUpper));
+                                           MenuUpper),
+                         [](const auto& info) { return menuIdName(info.param); });
 
 TEST_F(ScreenView, BackgroundChangeRepaintsOnlyTheZeroBitsOfGlyphs) {
     std::mt19937 random(7);

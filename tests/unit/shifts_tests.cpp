@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
+#include "support/test_names.h"
 
 namespace {
 constexpr int32_t Blank = -1;  // a source meaning "code 32, colour 14"
@@ -193,7 +194,8 @@ TEST_P(OutsideCellTest, KeysMoveNothingIntoAnotherRow) {
     for (uint8_t byte : screen->scratchCopy) ASSERT_EQ(byte, 0xA5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OutsideCellTest, ::testing::ValuesIn(OutsideCells));
+INSTANTIATE_TEST_SUITE_P(Table, OutsideCellTest, ::testing::ValuesIn(OutsideCells),
+                         [](const auto& info) { return pointName(info.param.column, info.param.row); });
 
 class OutsideRowTest : public ShiftsTest, public ::testing::WithParamInterface<int32_t> {};
 
@@ -205,7 +207,8 @@ TEST_P(OutsideRowTest, LineOperationsChangeNothing) {
     expectUntouched(shown + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OutsideRowTest, ::testing::ValuesIn(OutsideRows));
+INSTANTIATE_TEST_SUITE_P(Table, OutsideRowTest, ::testing::ValuesIn(OutsideRows),
+                         [](const auto& info) { return caseName("Row", numberName(info.param)); });
 
 class OutsideColumnTest : public ShiftsTest, public ::testing::WithParamInterface<int32_t> {};
 
@@ -222,7 +225,8 @@ TEST_P(OutsideColumnTest, InsertChangesNothingAndDeleteBlanksColumn39OnlyToTheRi
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OutsideColumnTest, ::testing::ValuesIn(OutsideColumns));
+INSTANTIATE_TEST_SUITE_P(Table, OutsideColumnTest, ::testing::ValuesIn(OutsideColumns),
+                         [](const auto& info) { return caseName("Column", numberName(info.param)); });
 
 struct RoutedKey {
     const char* name;

@@ -1,0 +1,3 @@
+#include "view/title_text.h"
+
+std::string TitleText;
