@@ -127,25 +127,22 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
     return true;
 }
 
-static const FileFormat* readableFormat(const std::string& named, const std::string& path, std::string& error) {
-    const FileFormat* format = named.empty() ? formatOfPath(path) : formatNamed(named);
-    if (format == nullptr)
-        error = !named.empty()   ? "unknown format '" + named + "'"
-                : path == "-"    ? "reading standard input needs --from FORMAT"
-                                 : "cannot tell the format of '" + path + "' from its extension; name it with --from";
-    else if (format->importFile == nullptr)
-        error = std::string("the ") + format->name + " format can be written, not read";
-    return error.empty() ? format : nullptr;
-}
+enum FormatUse { ForReading, ForWriting };
 
-static const FileFormat* writableFormat(const std::string& named, const std::string& path, std::string& error) {
+// The format --from or --to names, else the one of the path's extension; null with `error` set when there
+// is none, or when it cannot be used that way.
+static const FileFormat* chosenFormat(FormatUse use, const std::string& named, const std::string& path,
+                                      std::string& error) {
+    const bool reading = use == ForReading;
     const FileFormat* format = named.empty() ? formatOfPath(path) : formatNamed(named);
     if (format == nullptr)
-        error = !named.empty()   ? "unknown format '" + named + "'"
-                : path == "-"    ? "writing standard output needs --to FORMAT"
-                                 : "cannot tell the format of '" + path + "' from its extension; name it with --to";
-    else if (format->exportFile == nullptr)
-        error = std::string("the ") + format->name + " format can be read, not written";
+        error = !named.empty() ? "unknown format '" + named + "'"
+                : path == "-"  ? std::string(reading ? "reading standard input needs --from FORMAT"
+                                                     : "writing standard output needs --to FORMAT")
+                               : "cannot tell the format of '" + path + "' from its extension; name it with " +
+                                    (reading ? "--from" : "--to");
+    else if ((reading ? format->importFile == nullptr : format->exportFile == nullptr))
+        error = std::string("the ") + format->name + " format can be " + (reading ? "written, not read" : "read, not written");
     return error.empty() ? format : nullptr;
 }
 
@@ -182,17 +179,17 @@ int runConversion(const ConvertRequest& request) {
 
     std::string error;
     if (!batch) {
-        const FileFormat* from = readableFormat(request.from, operands[0], error);
-        const FileFormat* to = error.empty() ? writableFormat(request.to, operands[1], error) : nullptr;
+        const FileFormat* from = chosenFormat(ForReading, request.from, operands[0], error);
+        const FileFormat* to = error.empty() ? chosenFormat(ForWriting, request.to, operands[1], error) : nullptr;
         if (!error.empty()) return usageError(error);
         return convertFile(operands[0], *from, operands[1], *to, request.options) ? 0 : 1;
     }
 
-    const FileFormat* to = writableFormat(request.to, "", error);
+    const FileFormat* to = chosenFormat(ForWriting, request.to, "", error);
     std::vector<const FileFormat*> from;
     for (const std::string& input : operands) {
         if (input == "-" && error.empty()) error = "a batch cannot read standard input; give file names";
-        if (error.empty()) from.push_back(readableFormat(request.from, input, error));
+        if (error.empty()) from.push_back(chosenFormat(ForReading, request.from, input, error));
     }
     if (!error.empty()) return usageError(error);
     struct stat status;

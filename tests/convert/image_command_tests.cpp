@@ -8,9 +8,7 @@
 #include <sstream>
 
 #include "platform/image_codec.h"
-#include "support/run_process.h"
-
-namespace fs = std::filesystem;
+#include "support/convert_command_fixture.h"
 
 namespace {
 
@@ -23,37 +21,7 @@ std::string programOnPath(const std::string& name) {
     return {};
 }
 
-class ImageCommand : public testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tegrel-image-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    ProcessResult run(std::vector<std::string> arguments, const std::string& input = {}) {
-        arguments.insert(arguments.begin(), TEGREL_CONVERT);
-        return runProcess(arguments, input, folder);
-    }
-    std::string path(const std::string& name) const { return folder + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream file(path(name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    std::vector<std::string> files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::string folder;
-};
+using ImageCommand = ConvertCommand;
 
 // Letters A..Z (each glyph unlike any other) in colours 1..15 on black: a picture an image gives back as it is.
 std::string letterPicture() {
