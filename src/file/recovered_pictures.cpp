@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <vector>
 
 #include "file/raw_text_file.h"
@@ -14,7 +13,15 @@
 
 // "2026-12-12_14-30-05.rawtext", then "_02" to "_99" before the extension for later exits in the same
 // second; in name order they sort oldest first.
-static const std::regex RecoveredName(R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}(_\d{2})?\.rawtext)");
+static bool isRecoveredName(const std::string& name) {
+    // '9' stands for any digit; every other character must be as it stands.
+    static const std::string Plain = "9999-99-99_99-99-99.rawtext", Numbered = "9999-99-99_99-99-99_99.rawtext";
+    const std::string& shape = name.size() == Numbered.size() ? Numbered : Plain;
+    if (name.size() != shape.size()) return false;
+    for (size_t at = 0; at < name.size(); ++at)
+        if (shape[at] == '9' ? name[at] < '0' || name[at] > '9' : name[at] != shape[at]) return false;
+    return true;
+}
 constexpr int LastSameSecondNumber = 99;
 
 std::string recoveredFolder() {
@@ -52,7 +59,7 @@ static std::string unusedName(const std::vector<std::string>& names) {
 static void deleteOldest(const std::string& folder, const std::string& written) {
     std::vector<std::string> recovered;
     for (const std::string& name : folderNames(folder))
-        if (name != written && std::regex_match(name, RecoveredName)) recovered.push_back(name);
+        if (name != written && isRecoveredName(name)) recovered.push_back(name);
     std::sort(recovered.begin(), recovered.end());
     const size_t others = KeptRecoveredPictures - 1;
     for (size_t i = 0; i + others < recovered.size(); ++i) removeFile(folder + "/" + recovered[i]);
