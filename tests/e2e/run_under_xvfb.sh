@@ -12,7 +12,9 @@ export E2E_TMP="$(mktemp -d)"
 export XDG_STATE_HOME="$E2E_TMP/state"
 
 exec 3>"$E2E_TMP/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+# -noreset: the server otherwise resets when its last client leaves (a probe such as xprop), and refuses
+# the next connection while it does.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 wm_pid=""
@@ -45,4 +47,11 @@ case "$E2E_WM" in
         exit 2
         ;;
 esac
-bash "$script"
+status=0
+bash "$script" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- X server log (display $DISPLAY)" >&2
+    cat "$E2E_TMP/xvfb.log" >&2
+    [ -f "$E2E_TMP/openbox.log" ] && { echo "--- openbox log" >&2; cat "$E2E_TMP/openbox.log" >&2; }
+fi
+exit "$status"
