@@ -269,7 +269,15 @@ INSTANTIATE_TEST_SUITE_P(Calls, SaveFaults,
 
 class KilledSaves : public FaultTest, public ::testing::WithParamInterface<Scenario> {};
 
-// Killed as it enters any call of the save, the program leaves the file whole, old or new. Written in
+// Whether a call is one of the file calls a save makes; memory and thread calls change nothing on disk, and
+// their counts vary from run to run (a sanitizer's allocator), so a kill at them proves nothing.
+bool isFileCall(const std::string& name) {
+    for (const CallFamily& family : SaveCalls)
+        if (std::find(family.names.begin(), family.names.end(), name) != family.names.end()) return true;
+    return false;
+}
+
+// Killed as it enters any file call of the save, the program leaves the file whole, old or new. Written in
 // place, the file may hold a mix for a moment; the whole earlier content is then in the backup folder.
 // Beside the file, only a complete new picture may wait under a temporary name.
 TEST_P(KilledSaves, LeaveTheWholeOldOrTheWholeNewPicture) {
@@ -278,6 +286,7 @@ TEST_P(KilledSaves, LeaveTheWholeOldOrTheWholeNewPicture) {
     int failures = 0;
     for (const TracedCall& call : calls) {
         if (failures >= FailuresShown) return;
+        if (!isFileCall(call.name)) continue;
         prepare(scenario);
         const std::string injection = call.name + ":signal=KILL:when=" + std::to_string(call.occurrence);
         const TracedRun killed = run(call.name, injection);
