@@ -108,6 +108,13 @@ void pressOnNextBox(QMessageBox::StandardButton button) {
     });
 }
 
+QPushButton* fileDialogAcceptButton(QFileDialog* dialog) {
+    QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    if (buttons == nullptr) return nullptr;
+    return buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                           : QDialogButtonBox::Save);
+}
+
 void typeIntoNextFileDialog(const QString& name, int entry) {
     answers.push_back([name, entry](QWidget* widget) {
         QFileDialog* dialog = qobject_cast<QFileDialog*>(widget);
@@ -119,10 +126,7 @@ void typeIntoNextFileDialog(const QString& name, int entry) {
         EXPECT_TRUE(fileName->hasFocus()) << "typing goes to the file-name field";
         fileName->clear();
         QTest::keyClicks(fileName, name);
-        QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        ASSERT_NE(buttons, nullptr);
-        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
-                                                                                              : QDialogButtonBox::Save);
+        QPushButton* accept = fileDialogAcceptButton(dialog);
         ASSERT_NE(accept, nullptr);
         accept->click();
     });
@@ -136,10 +140,7 @@ void pickInNextFileDialog(const QString& name) {
         QLineEdit* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(fileName, nullptr);
         fileName->setText(name);
-        QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        ASSERT_NE(buttons, nullptr);
-        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
-                                                                                              : QDialogButtonBox::Save);
+        QPushButton* accept = fileDialogAcceptButton(dialog);
         ASSERT_NE(accept, nullptr);
         accept->click();
     });

@@ -2,7 +2,9 @@
 // A dialog nobody expected, or one its answer left open, is closed and fails the test, and an
 // answer no dialog came for fails it too: a test never waits on a dialog for ever.
 #pragma once
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -27,6 +29,8 @@ protected:
 // Each queues the answer to the next dialog that shows.
 void pressOnNextBox(QMessageBox::StandardButton button);
 // Chooses filter `entry`, types `name` into the file-name field and presses Open or Save.
+// The file dialog's Open or Save button, whichever its mode shows; null if Qt laid it out otherwise.
+QPushButton* fileDialogAcceptButton(QFileDialog* dialog);
 void typeIntoNextFileDialog(const QString& name, int entry = 0);
 // Puts `name` into the next file dialog as a click on it in the list would (any characters, unlike
 // typing), and presses Open or Save.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "dialog_answers.h"
 #include "offscreen_fixture.h"
 #include "file/raw_text_file.h"
 #include "platform/dialogs.h"
@@ -59,6 +60,17 @@ struct LiteralCase {
     bool question;
 };
 
+// Answers the next message box with `button`, noting the text its label shows and how it reads it.
+void readNextBox(QString& shown, Qt::TextFormat& format, QMessageBox::StandardButton button) {
+    answerNextDialog([&shown, &format, button](QWidget* dialog) {
+        QLabel* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        format = label->textFormat();
+        static_cast<QMessageBox*>(dialog)->button(button)->click();
+    });
+}
+
 const LiteralCase LiteralCases[] = {{"Message", false}, {"Question", true}};
 
 class LiteralText : public QtProgramTest, public ::testing::WithParamInterface<LiteralCase> {};
@@ -68,14 +80,7 @@ TEST_P(LiteralText, PathThatLooksLikeMarkupIsShownAsTyped) {
     ASSERT_TRUE(Qt::mightBeRichText(text)) << "Qt would take this for rich text";
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
-    answerNextDialog([&](QWidget* dialog) {
-        QLabel* label = dialog->findChild<QLabel*>("qt_msgbox_label");
-        ASSERT_NE(label, nullptr);
-        shown = label->text();
-        format = label->textFormat();
-        QMessageBox* box = static_cast<QMessageBox*>(dialog);
-        box->button(GetParam().question ? QMessageBox::No : QMessageBox::Ok)->click();
-    });
+    readNextBox(shown, format, GetParam().question ? QMessageBox::No : QMessageBox::Ok);
     if (GetParam().question)
         askYesNo("File exists", text.toStdString());
     else
@@ -90,13 +95,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBox, LiteralText, ::testing::ValuesIn(LiteralCases
 TEST_F(QtProgramTest, FailedLoadNamesAPathThatLooksLikeMarkupLiterally) {
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
-    answerNextDialog([&](QWidget* dialog) {
-        QLabel* label = dialog->findChild<QLabel*>("qt_msgbox_label");
-        ASSERT_NE(label, nullptr);
-        shown = label->text();
-        format = label->textFormat();
-        static_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
-    });
+    readNextBox(shown, format, QMessageBox::Ok);
     loadScreenFile("/tmp/<b>x</b>.rawtext");
     EXPECT_EQ(shown, "Unkn filesize /tmp/<b>x</b>.rawtext");
     EXPECT_EQ(format, Qt::PlainText);
@@ -151,10 +150,7 @@ void typeIntoNextFileDialog(SeenFileDialog* seen, const QString& name, int entry
         ASSERT_NE(fileName, nullptr);
         fileName->clear();
         QTest::keyClicks(fileName, name);
-        QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        ASSERT_NE(buttons, nullptr);
-        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
-                                                                                              : QDialogButtonBox::Save);
+        QPushButton* accept = fileDialogAcceptButton(dialog);
         ASSERT_NE(accept, nullptr);
         seen->acceptLabel = accept->text();
         // A question about the typed name would keep the dialog open: answer it and fail.
