@@ -10,10 +10,10 @@
 #include "formats/cell_matching.h"
 #include "formats/image_fitting.h"
 #include "formats/image_format.h"
-#include "model/editor_state.h"
+#include "c64/char_rom.h"
 #include "support/exhaustive_matching.h"
-#include "view/glyph_set.h"
-#include "view/palette.h"
+#include "c64/glyphs.h"
+#include "c64/palette.h"
 
 namespace {
 
@@ -54,7 +54,6 @@ const ConversionInput& conversionInput() {
         ConversionInput made;
         made.image = fittedPixels(photographLikeImage(), GridColumns, GridRows);
         buildGlyphs(made.glyphs, CharsetUpper);
-        fillPalette();
         return made;
     }();
     return input;
@@ -62,12 +61,12 @@ const ConversionInput& conversionInput() {
 
 void BM_ConvertImage(benchmark::State& state) {
     const ConversionInput& input = conversionInput();
-    for (auto _ : state) benchmark::DoNotOptimize(matchCells(input.image, input.glyphs, Palette, -1));
+    for (auto _ : state) benchmark::DoNotOptimize(matchCells(input.image, input.glyphs, C64Palette.data(), -1));
 }
 
 void BM_ConvertImageExhaustive(benchmark::State& state) {
     const ConversionInput& input = conversionInput();
-    for (auto _ : state) benchmark::DoNotOptimize(exhaustiveMatchCells(input.image, input.glyphs, Palette, -1));
+    for (auto _ : state) benchmark::DoNotOptimize(exhaustiveMatchCells(input.image, input.glyphs, C64Palette.data(), -1));
 }
 
 Picture busyPicture() {
@@ -95,8 +94,8 @@ void BM_ImportPngExact(benchmark::State& state) {
 
 bool fastConversionMatchesExhaustive() {
     const ConversionInput& input = conversionInput();
-    const CellMatch fast = matchCells(input.image, input.glyphs, Palette, -1);
-    const CellMatch exhaustive = exhaustiveMatchCells(input.image, input.glyphs, Palette, -1);
+    const CellMatch fast = matchCells(input.image, input.glyphs, C64Palette.data(), -1);
+    const CellMatch exhaustive = exhaustiveMatchCells(input.image, input.glyphs, C64Palette.data(), -1);
     const bool same = fast.codes == exhaustive.codes && fast.colours == exhaustive.colours &&
                       fast.background == exhaustive.background;
     std::printf("fast conversion equals the exhaustive search: %s\n", same ? "yes" : "NO");

@@ -61,7 +61,7 @@ for program in tegrel $(printf '%s\n' "$installed" | grep -q '^/usr/bin/tegrel-c
     if command -v "$program" >/dev/null; then result OK "$program is $(command -v "$program")"; else result FAIL "$program is not on the PATH"; fi
 done
 if command -v tegrel-convert >/dev/null; then
-    version=$(tegrel-convert --version) && [ "$version" = "tegrel-convert 0.9" ] \
+    version=$(tegrel-convert --version) && [ "$version" = "tegrel-convert $(dpkg-deb --field "$deb" Version)" ] \
         && result OK "tegrel-convert --version: $version" || result FAIL "tegrel-convert --version"
 fi
 libraries=$(ldd /usr/bin/tegrel | grep -c 'not found' || true)

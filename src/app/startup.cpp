@@ -16,6 +16,7 @@
 #include "view/program_icon.h"
 #include "view/screen_view.h"
 #include "view/title_text.h"
+#include "program_version.h"
 
 int32_t menuFrameHeight = 0;
 
@@ -37,7 +38,7 @@ void startUp() {
     editor.charset = CharsetUpper;
     resetLastDirectory();
     editor.toolMode = ToolPen;
-    TitleText = "Tegrel 0.9";
+    TitleText = std::string("Tegrel ") + ProgramVersion;
     fillPalette();
     menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();
 

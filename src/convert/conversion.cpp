@@ -8,7 +8,7 @@
 
 #include "convert/format_table.h"
 #include "convert/usage.h"
-#include "platform/file_access.h"
+#include "file_system/file_access.h"
 
 // No picture format comes near this; a larger input is refused rather than read into memory.
 constexpr int64_t InputLimit = 256 << 20;
@@ -168,7 +168,7 @@ int runConversion(const ConvertRequest& request) {
         return 0;
     }
     if (request.version) {
-        std::printf("%s\n", ConvertVersionText);
+        std::printf("%s\n", versionText().c_str());
         return 0;
     }
     const std::vector<std::string>& operands = request.operands;

@@ -1,9 +1,11 @@
 #include "convert/usage.h"
 
 #include "convert/format_table.h"
+#include "program_version.h"
 
-const char* const ConvertVersionText = "tegrel-convert 0.9";
 const char* const UsageHint = "Try 'tegrel-convert --help' for more information.";
+
+std::string versionText() { return std::string("tegrel-convert ") + ProgramVersion; }
 
 static const char* const UsageHead =
     "Usage: tegrel-convert [OPTIONS] INPUT OUTPUT\n"

@@ -2,7 +2,8 @@
 #pragma once
 #include <string>
 
-extern const char* const ConvertVersionText;
+// "tegrel-convert" and the program's version.
+std::string versionText();
 std::string usageText();
 // The one line that follows a usage error.
 extern const char* const UsageHint;

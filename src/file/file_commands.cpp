@@ -8,8 +8,8 @@
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
-#include "platform/file_access.h"
-#include "platform/path_parts.h"
+#include "file_system/file_access.h"
+#include "file_system/path_parts.h"
 #include "view/screen_view.h"
 
 const char* const DialogFilter = "Raw Text (*.rawtext)|*.rawtext|All files (*.*)|*.*";
@@ -20,11 +20,7 @@ void openCommand() {
     loadScreenFile(path);
 
     // Read once more without the size test: a shorter file replaces only its leading bytes.
-    if (!openForReading(path)) {
-        showMessage("Readfile", "Error read " + path);
-        return;
-    }
-    lastDirectory = directoryPart(path);
+    if (!openPictureFile(path)) return;
     readBlock(pictureImage(), PictureImageBytes);
     editor.backgroundColour = readByte();
     closeReading();

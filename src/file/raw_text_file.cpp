@@ -1,13 +1,11 @@
 #include "file/raw_text_file.h"
 
-#include <cstring>
-
 #include "app/menu_bar.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
-#include "platform/file_access.h"
-#include "platform/path_parts.h"
+#include "file_system/file_access.h"
+#include "file_system/path_parts.h"
 #include "view/picker_view.h"
 
 std::string lastDirectory;
@@ -18,8 +16,18 @@ void resetLastDirectory() {
 }
 
 void writeRawTextBytes() {
-    writeBlock(pictureImage(), PictureImageBytes);
-    writeByte(uint8_t(editor.backgroundColour & 0xFF));
+    uint8_t file[RawTextFileSize];
+    packPictureFile(screen->codePlane, screen->colourPlane, uint8_t(editor.backgroundColour & 0xFF), file);
+    writeBlock(file, RawTextFileSize);
+}
+
+bool openPictureFile(const std::string& path) {
+    if (!openForReading(path)) {
+        showMessage("Readfile", "Error read " + path);
+        return false;
+    }
+    lastDirectory = directoryPart(path);
+    return true;
 }
 
 void loadScreenFile(const std::string& path) {
@@ -27,11 +35,7 @@ void loadScreenFile(const std::string& path) {
         showMessage("Readfile", "Unkn filesize " + path);
         return;
     }
-    if (!openForReading(path)) {
-        showMessage("Readfile", "Error read " + path);
-        return;
-    }
-    lastDirectory = directoryPart(path);
+    if (!openPictureFile(path)) return;
     // Read apart first, so that a file cut short while reading leaves the picture as it was.
     uint8_t file[RawTextFileSize];
     const int64_t got = readBlock(file, RawTextFileSize);
@@ -40,8 +44,9 @@ void loadScreenFile(const std::string& path) {
         showMessage("Readfile", "Error read " + path);
         return;
     }
-    std::memcpy(pictureImage(), file, PictureImageBytes);
-    editor.backgroundColour = file[PictureImageBytes];
+    uint8_t background;
+    unpackPictureFile(file, screen->codePlane, screen->colourPlane, background);
+    editor.backgroundColour = background;
     updateBackgroundMenu();
     renderPickerView();
 }

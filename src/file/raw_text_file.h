@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr int64_t RawTextFileSize = 2001;
+#include "c64/picture_file.h"
 
 // Where the open and save dialogs start; ends in a separator or is empty.
 extern std::string lastDirectory;
@@ -12,5 +12,8 @@ extern std::string lastDirectory;
 void resetLastDirectory();
 // The file's 2001 bytes, the planes and the background's low eight bits, into the file being written.
 void writeRawTextBytes();
+// Opens the picture file for reading and remembers its folder for the dialogs; says "Error read " when it
+// cannot be opened.
+bool openPictureFile(const std::string& path);
 // Loads a picture; reports a wrong size or an unreadable file in a message box.
 void loadScreenFile(const std::string& path);

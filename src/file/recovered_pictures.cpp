@@ -8,8 +8,8 @@
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "platform/clock.h"
-#include "platform/file_access.h"
-#include "platform/user_folders.h"
+#include "file_system/file_access.h"
+#include "file_system/user_folders.h"
 
 // "2026-12-12_14-30-05.rawtext", then "_02" to "_99" before the extension for later exits in the same
 // second; in name order they sort oldest first.

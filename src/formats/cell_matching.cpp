@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/screen_buffer.h"
+#include "c64/grid.h"
 
 // With S a glyph's set pixels, p_i a pixel's colour sum over its w source pixels and the squares left
 // aside (the same for every drawing), a cell drawn with glyph g in colour c on background B costs

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "view/palette.h"
+#include "c64/palette.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int32_t borderColour(const RgbImage& image, int32_t scale) {
             if (!inside && (image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF) != first) return -1;
         }
     for (int32_t index = 0; index < 16; ++index)
-        if ((Palette[index] & 0xFFFFFF) == first) return index;
+        if ((C64Palette[size_t(index)] & 0xFFFFFF) == first) return index;
     return -1;
 }
 
@@ -52,7 +52,6 @@ FittedImage fittedPixels(const RgbImage& image, int32_t columns, int32_t rows) {
 }
 
 Fitting fitImage(const RgbImage& image) {
-    fillPalette();
     Fitting fitting;
     const int32_t width = image.width, height = image.height;
     if (width % PictureWidth == 0 && height % PictureHeight == 0 && width / PictureWidth == height / PictureHeight) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/screen_buffer.h"
+#include "c64/grid.h"
 #include "platform/image_codec.h"
 
 constexpr int32_t PictureWidth = 8 * GridColumns;

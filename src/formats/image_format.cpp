@@ -5,10 +5,10 @@
 #include "formats/cell_matching.h"
 #include "formats/image_fitting.h"
 #include "platform/image_codec.h"
-#include "view/glyph_cells.h"
-#include "view/glyph_set.h"
-#include "view/palette.h"
-#include "view/picture_drawing.h"
+#include "c64/glyph_cells.h"
+#include "c64/glyphs.h"
+#include "c64/palette.h"
+#include "c64/picture_drawing.h"
 
 ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
@@ -22,10 +22,9 @@ ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     Picture& picture = result.picture;
     if (options.charset >= 0) picture.charset = options.charset;
     if (fitting.border >= 0) picture.border = fitting.border;
-    uint8_t glyphs[2048];
+    uint8_t glyphs[GlyphTableBytes];
     buildGlyphs(glyphs, picture.charset);
-    fillPalette();
-    const CellMatch match = matchCells(fitting.image, glyphs, Palette, options.background);
+    const CellMatch match = matchCells(fitting.image, glyphs, C64Palette.data(), options.background);
     std::copy(match.codes.begin(), match.codes.end(), picture.codes);
     std::copy(match.colours.begin(), match.colours.end(), picture.colours);
     picture.background = uint8_t(match.background);
@@ -39,13 +38,12 @@ Bytes exportPng(const Picture& picture, const ConvertOptions& options) {
     const int32_t left = framed ? BorderLeft : 0, top = framed ? BorderTop : 0;
     const int32_t width = scale * (PictureWidth + (framed ? BorderLeft + BorderRight : 0));
     const int32_t height = scale * (PictureHeight + (framed ? BorderTop + BorderBottom : 0));
-    fillPalette();
     RgbImage image{width, height, std::vector<uint32_t>(size_t(width) * size_t(height),
-                                                        Palette[c64Colour(uint8_t(picture.border))] | OpaquePixel)};
-    uint8_t glyphs[2048];
+                                                        C64Palette[size_t(c64Colour(uint8_t(picture.border)))] | OpaquePixel)};
+    uint8_t glyphs[GlyphTableBytes];
     buildGlyphs(glyphs, picture.charset);
     const CanvasDrawing target{image.pixels.data() + size_t(scale) * (size_t(top) * size_t(width) + size_t(left)),
                                PictureWidth * scale, PictureHeight * scale, width, false};
-    drawPictureCells(target, glyphs, picture.codes, picture.colours, picture.background, scale);
+    drawPictureCells(target, glyphs, C64Palette.data(), picture.codes, picture.colours, picture.background, scale);
     return encodePng(image);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "c64/char_rom.h"
+#include "c64/grid.h"
 
 using Bytes = std::vector<uint8_t>;
 

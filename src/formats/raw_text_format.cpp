@@ -1,8 +1,6 @@
 #include "formats/raw_text_format.h"
 
-#include <cstring>
-
-#include "file/raw_text_file.h"
+#include "c64/picture_file.h"
 
 ImportedPicture importRawText(const Bytes& file, const ConvertOptions&) {
     ImportedPicture result{blankPicture(), {}, {}};
@@ -11,16 +9,13 @@ ImportedPicture importRawText(const Bytes& file, const ConvertOptions&) {
                        ", a picture file has " + std::to_string(RawTextFileSize);
         return result;
     }
-    std::memcpy(result.picture.codes, file.data(), CellCount);
-    std::memcpy(result.picture.colours, file.data() + CellCount, CellCount);
-    result.picture.background = file[PictureImageBytes];
+    unpackPictureFile(file.data(), result.picture.codes, result.picture.colours, result.picture.background);
     return result;
 }
 
 // The same bytes as the editor's Save: both planes as they are, then the background byte.
 Bytes exportRawText(const Picture& picture, const ConvertOptions&) {
-    Bytes file(picture.codes, picture.codes + CellCount);
-    file.insert(file.end(), picture.colours, picture.colours + CellCount);
-    file.push_back(picture.background);
+    Bytes file(RawTextFileSize);
+    packPictureFile(picture.codes, picture.colours, picture.background, file.data());
     return file;
 }

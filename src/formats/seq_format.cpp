@@ -2,15 +2,13 @@
 
 #include <cstring>
 
-#include "formats/petscii_tables.h"
+#include "c64/petscii_tables.h"
 #include "formats/seq_screen_editor.h"
-#include "view/char_rom.h"
+#include "c64/glyphs.h"
 
 bool glyphShowsForeground(uint8_t code, int32_t charset) {
-    const uint8_t* glyph = CharRom + (charset == CharsetLower ? 1024 : 0) + (code & 127) * 8;
-    const uint8_t blankRow = code >= 128 ? 0xFF : 0x00;  // codes 128..255 are their glyphs inverted
-    for (int32_t row = 0; row < 8; ++row)
-        if (glyph[row] != blankRow) return true;
+    for (int32_t row = 0; row < GlyphBytes; ++row)
+        if (glyphRow(charset, code, row) != 0) return true;
     return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "formats/petscii_tables.h"
+#include "c64/petscii_tables.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "c64/char_rom.h"
+#include "c64/grid.h"
 
 struct SeqScreen {
     uint8_t codes[CellCount];

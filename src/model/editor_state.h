@@ -2,7 +2,8 @@
 #pragma once
 #include <cstdint>
 
-enum Charset : int32_t { CharsetUpper = 0, CharsetLower = 1 };
+#include "c64/char_rom.h"
+
 // The values equal the identifiers of the Draw menu items.
 enum ToolMode : int32_t { ToolPen = 5, ToolLine = 6, ToolFill = 7 };
 // The background a new picture starts on (blue).

@@ -2,12 +2,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t GridColumns = 40;
-constexpr int32_t GridRows = 25;
-constexpr int32_t CellCount = GridColumns * GridRows;
-constexpr int32_t PictureImageBytes = 2 * CellCount;  // both planes, codes first
-constexpr uint8_t BlankCode = 32;
-constexpr uint8_t BlankColour = 14;
+#include "c64/grid.h"
 
 // One block: cell (x, y) is byte x + 40·y of each plane; the planes lie back to back.
 struct ScreenBuffer {
@@ -25,8 +20,3 @@ void releaseScreenBuffer();
 
 // The 2000-byte picture image: the code plane followed by the colour plane.
 inline uint8_t* pictureImage() { return screen->codePlane; }
-
-inline bool cellInGrid(int32_t column, int32_t row) {
-    return column >= 0 && column < GridColumns && row >= 0 && row < GridRows;
-}
-inline int32_t cellIndex(int32_t column, int32_t row) { return column + GridColumns * row; }

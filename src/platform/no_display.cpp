@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/readable_text.h"
+#include "file_system/readable_text.h"
 
 void reportNoDisplay(const std::string& whatFailed) {
     const std::string line = "tegrel: " + readableText(whatFailed) + "; the editor needs a graphical display\n";

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/readable_text.h"
-#include "platform/user_folders.h"
+#include "file_system/readable_text.h"
+#include "file_system/user_folders.h"
 
 static bool holdsLosslessly(const std::string& bytes) {
     return QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(bytes))).toStdString() == bytes;

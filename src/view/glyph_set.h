@@ -9,5 +9,3 @@ void allocateGlyphSet();
 void releaseGlyphSet();
 // Rewrites all 2048 bytes from the ROM set chosen by editor.charset.
 void buildGlyphSet();
-// The same 2048 bytes for `charset` (CharsetUpper or CharsetLower) into `glyphs`.
-void buildGlyphs(uint8_t* glyphs, int32_t charset);

@@ -8,7 +8,7 @@
 #include "platform/canvas_drawing.h"
 #include "platform/events.h"
 #include "platform/window.h"
-#include "view/glyph_cells.h"
+#include "view/glyph_set_cells.h"
 #include "view/palette.h"
 #include "view/pointer_cell.h"
 #include "view/title_text.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "model/editor_state.h"
-#include "view/char_rom.h"
-#include "view/palette.h"
+#include "c64/char_rom.h"
+#include "c64/glyphs.h"
+#include "c64/palette.h"
 
 const ProgramIconDesign ProgramIcon = {CharsetUpper, 83, 1, 6, 14};
 
-uint8_t programIconGlyphRow(int32_t row) { return CharRom[ProgramIcon.charset * 1024 + ProgramIcon.screenCode * 8 + row]; }
+uint8_t programIconGlyphRow(int32_t row) { return glyphRow(ProgramIcon.charset, uint8_t(ProgramIcon.screenCode), row); }
 
 ProgramIconLayout programIconLayout(int32_t size) {
     ProgramIconLayout layout{size, std::max(1, size / 16), std::max(1, size * 3 / 32), 0, 0};
@@ -27,14 +27,14 @@ ProgramIconLayout programIconLayout(int32_t size) {
 
 std::vector<uint32_t> drawProgramIcon(int32_t size) {
     const ProgramIconLayout layout = programIconLayout(size);
-    std::vector<uint32_t> pixels(size_t(size) * size, Palette[ProgramIcon.frameColour]);
+    std::vector<uint32_t> pixels(size_t(size) * size, C64Palette[ProgramIcon.frameColour]);
     const int32_t inner = size - layout.frameWidth;
     for (int32_t y = layout.frameWidth; y < inner; ++y)
-        for (int32_t x = layout.frameWidth; x < inner; ++x) pixels[size_t(y) * size + x] = Palette[ProgramIcon.paperColour];
+        for (int32_t x = layout.frameWidth; x < inner; ++x) pixels[size_t(y) * size + x] = C64Palette[ProgramIcon.paperColour];
     for (int32_t y = 0; y < 8 * layout.dotSize; ++y)
         for (int32_t x = 0; x < 8 * layout.dotSize; ++x)
             if ((programIconGlyphRow(y / layout.dotSize) & (0x80 >> (x / layout.dotSize))) &&
                 layout.glyphX + x < size && layout.glyphY + y < size)
-                pixels[size_t(layout.glyphY + y) * size + layout.glyphX + x] = Palette[ProgramIcon.inkColour];
+                pixels[size_t(layout.glyphY + y) * size + layout.glyphX + x] = C64Palette[ProgramIcon.inkColour];
     return pixels;
 }

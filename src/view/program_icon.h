@@ -29,5 +29,5 @@ constexpr int32_t ProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 ProgramIconLayout programIconLayout(int32_t size);
 // Row r of the icon's glyph, bit 7 leftmost.
 uint8_t programIconGlyphRow(int32_t row);
-// size × size colourValues, row by row; needs the filled Palette.
+// size × size colourValues, row by row.
 std::vector<uint32_t> drawProgramIcon(int32_t size);

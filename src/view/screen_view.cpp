@@ -9,7 +9,7 @@
 #include "platform/events.h"
 #include "view/glyph_set.h"
 #include "view/palette.h"
-#include "view/picture_drawing.h"
+#include "c64/picture_drawing.h"
 #include "view/pointer_cell.h"
 
 namespace {
@@ -37,7 +37,7 @@ void drawGridDots() {
 
 void renderScreenView() {
     if (!beginDrawing(ScreenCanvas)) return;
-    drawPictureCells(currentDrawing, GlyphSet, screen->codePlane, screen->colourPlane,
+    drawPictureCells(currentDrawing, GlyphSet, Palette, screen->codePlane, screen->colourPlane,
                      uint8_t(editor.backgroundColour), 2);
     drawGridDots();
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.

@@ -6,11 +6,11 @@
 
 #include "formats/cell_matching.h"
 #include "formats/image_fitting.h"
-#include "model/editor_state.h"
+#include "c64/char_rom.h"
 #include "support/exhaustive_matching.h"
-#include "view/glyph_set.h"
-#include "view/palette.h"
-#include "view/picture_drawing.h"
+#include "c64/glyphs.h"
+#include "c64/palette.h"
+#include "c64/picture_drawing.h"
 
 namespace {
 
@@ -41,7 +41,6 @@ RgbImage gradientImage(int32_t columns, int32_t rows) {
 
 // A random picture drawn in the palette, then every channel moved by up to ±noise.
 RgbImage noisyRendering(uint32_t seed, int32_t noise) {
-    fillPalette();
     std::mt19937 random(seed);
     uint8_t codes[CellCount], colours[CellCount];
     for (int32_t cell = 0; cell < CellCount; ++cell) {
@@ -51,8 +50,8 @@ RgbImage noisyRendering(uint32_t seed, int32_t noise) {
     uint8_t glyphs[2048];
     buildGlyphs(glyphs, CharsetUpper);
     RgbImage image = blankImage(GridColumns, GridRows);
-    drawPictureCells(CanvasDrawing{image.pixels.data(), image.width, image.height, image.width, false}, glyphs, codes,
-                     colours, uint8_t(random() % 16), 1);
+    drawPictureCells(CanvasDrawing{image.pixels.data(), image.width, image.height, image.width, false}, glyphs,
+                     C64Palette.data(), codes, colours, uint8_t(random() % 16), 1);
     std::uniform_int_distribution<int32_t> shift(-noise, noise);
     for (uint32_t& pixel : image.pixels)
         pixel = rgb(int32_t(pixel & 0xFF) + shift(random), int32_t((pixel >> 8) & 0xFF) + shift(random),
@@ -93,7 +92,6 @@ struct MatchCase {
 };
 
 void expectSameMatch(const FittedImage& image, int32_t charset, int32_t background) {
-    fillPalette();
     uint8_t glyphs[2048];
     if (charset == RandomGlyphs) {
         std::mt19937 random(9);
@@ -101,8 +99,8 @@ void expectSameMatch(const FittedImage& image, int32_t charset, int32_t backgrou
     } else {
         buildGlyphs(glyphs, charset);
     }
-    const CellMatch fast = matchCells(image, glyphs, Palette, background);
-    const CellMatch reference = exhaustiveMatchCells(image, glyphs, Palette, background);
+    const CellMatch fast = matchCells(image, glyphs, C64Palette.data(), background);
+    const CellMatch reference = exhaustiveMatchCells(image, glyphs, C64Palette.data(), background);
     EXPECT_EQ(fast.background, reference.background);
     ASSERT_EQ(fast.codes.size(), reference.codes.size());
     for (size_t cell = 0; cell < fast.codes.size(); ++cell) {

@@ -8,11 +8,11 @@
 
 #include "formats/image_fitting.h"
 #include "formats/image_format.h"
-#include "model/editor_state.h"
+#include "c64/char_rom.h"
 #include "platform/image_codec.h"
 #include "support/exhaustive_matching.h"
-#include "view/glyph_set.h"
-#include "view/palette.h"
+#include "c64/glyphs.h"
+#include "c64/palette.h"
 
 namespace {
 
@@ -191,8 +191,7 @@ TEST(ImageImportBackground, FixedIsKeptWithTheBestCellsForIt) {
     EXPECT_EQ(fixed.picture.background, 3);
     uint8_t glyphs[2048];
     buildGlyphs(glyphs, CharsetUpper);
-    fillPalette();
-    const CellMatch reference = exhaustiveMatchCells(fittedPixels(image, GridColumns, GridRows), glyphs, Palette, 3);
+    const CellMatch reference = exhaustiveMatchCells(fittedPixels(image, GridColumns, GridRows), glyphs, C64Palette.data(), 3);
     EXPECT_TRUE(std::equal(reference.codes.begin(), reference.codes.end(), fixed.picture.codes));
     EXPECT_TRUE(std::equal(reference.colours.begin(), reference.colours.end(), fixed.picture.colours));
 

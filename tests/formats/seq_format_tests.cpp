@@ -7,7 +7,7 @@
 #include "formats/seq_format.h"
 #include "support/c64_test_pictures.h"
 #include "support/screen_editor_model.h"
-#include "view/char_rom.h"
+#include "c64/char_rom.h"
 
 namespace {
 

@@ -34,9 +34,18 @@ for program in tegrel $([ "$withConverter" = 1 ] && echo tegrel-convert); do
     [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
     readelf -d "$prefix/bin/$program" | grep -Eq 'RPATH|RUNPATH' && fail "$program carries an RPATH"
 done
+# The one version of the project line, wherever the installed tree states one.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the build"
 if [ "$withConverter" = 1 ]; then
-    [ "$("$prefix/bin/tegrel-convert" --version)" = "tegrel-convert 0.9" ] || fail "tegrel-convert --version"
+    [ "$("$prefix/bin/tegrel-convert" --version)" = "tegrel-convert $version" ] || fail "tegrel-convert --version"
+    zcat "$prefix/share/man/man1/tegrel-convert.1.gz" | head -n 1 | grep -qF "\"tegrel-convert $version\"" \
+        || fail "tegrel-convert(1) does not carry version $version"
 fi
+zcat "$prefix/share/man/man1/tegrel.1.gz" | grep -m 1 '^\.TH' | grep -qF "\"Tegrel $version\"" \
+    || fail "tegrel(1) does not carry version $version"
+zcat "$prefix/share/doc/tegrel/changelog.gz" | head -n 1 | grep -qF "tegrel ($version)" \
+    || fail "the changelog does not start with version $version"
 
 desktop=$prefix/share/applications/$app.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
@@ -85,7 +94,10 @@ complete() {
 }
 [ "$(complete tegrel-convert --charset '')" = "upper lower" ] || fail "completion of --charset"
 [ "$(complete tegrel-convert --syntax 6)" = "64tass" ] || fail "completion of --syntax"
-[ "$(complete tegrel-convert --to pe)" = "petmate" ] || fail "completion of --to"
+# Formats that are only read are offered to --from, never to --to.
+[ "$(complete tegrel-convert --from pe)" = "petmate" ] || fail "completion of --from"
+[ -z "$(complete tegrel-convert --to pe)" ] || fail "completion of --to offers a format that is only read"
+[ "$(complete tegrel-convert --to p)" = "prg png" ] || fail "completion of --to"
 [ "$(complete tegrel-convert --border 1)" = "1 10 11 12 13 14 15" ] || fail "completion of --border"
 [ "$(complete tegrel-convert --with)" = "--with-border" ] || fail "completion of options"
 [[ "$(complete tegrel-convert pic.r)" == FILES@*rawtext* ]] || fail "completion of picture files"

@@ -20,7 +20,7 @@
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
 #include "platform/qt_file_names.h"
-#include "platform/user_folders.h"
+#include "file_system/user_folders.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "model/screen_buffer.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
-#include "platform/file_access.h"
+#include "file_system/file_access.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/editor_state.h"
 #include "support/sha256.h"
-#include "view/char_rom.h"
+#include "c64/char_rom.h"
 #include "support/test_names.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
-#include "view/char_rom.h"
+#include "c64/char_rom.h"
 #include "view/glyph_set.h"
 #include "view/palette.h"
 

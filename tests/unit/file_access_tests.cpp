@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_access.h"
+#include "file_system/file_access.h"
 #include "support/file_fixture.h"
 #include "support/other_user.h"
 #include "support/test_names.h"

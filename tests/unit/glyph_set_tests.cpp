@@ -5,7 +5,7 @@
 
 #include "model/editor_state.h"
 #include "support/program_fixture.h"
-#include "view/char_rom.h"
+#include "c64/char_rom.h"
 #include "view/glyph_set.h"
 #include "support/test_names.h"
 

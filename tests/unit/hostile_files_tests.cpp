@@ -6,7 +6,7 @@
 
 #include "file/file_commands.h"
 #include "file/raw_text_file.h"
-#include "platform/path_parts.h"
+#include "file_system/path_parts.h"
 #include "support/file_fixture.h"
 #include "support/other_user.h"
 

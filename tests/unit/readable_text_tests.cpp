@@ -1,7 +1,7 @@
 // Names that are not UTF-8 are shown byte for byte: valid UTF-8 stays, every other byte becomes \xNN.
 #include <gtest/gtest.h>
 
-#include "platform/readable_text.h"
+#include "file_system/readable_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "platform/file_access.h"
+#include "file_system/file_access.h"
 #include "support/file_fixture.h"
 #include "support/other_user.h"
 

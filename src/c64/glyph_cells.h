@@ -14,7 +14,3 @@ constexpr int32_t MaxGlyphScale = 8;
 // Clipped to the target; nothing else is touched. Scale is 1..MaxGlyphScale.
 void drawGlyphCellsOn(const CanvasDrawing& target, const uint8_t* glyphs, const uint8_t* codes,
                       const uint32_t* foregrounds, uint32_t background, int32_t columns, int32_t rows, int32_t scale);
-
-// The views' double size from GlyphSet, on the drawing in progress.
-void drawGlyphCells(const uint8_t* codes, const uint32_t* foregrounds, uint32_t background, int32_t columns,
-                    int32_t rows);

@@ -12,13 +12,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/backup_copy.h"
-#include "platform/extended_attributes.h"
-#include "platform/file_access.h"
-#include "platform/file_names.h"
-#include "platform/link_target.h"
-#include "platform/unnamed_files.h"
-#include "platform/whole_writes.h"
+#include "file_system/backup_copy.h"
+#include "file_system/extended_attributes.h"
+#include "file_system/file_access.h"
+#include "file_system/file_names.h"
+#include "file_system/link_target.h"
+#include "file_system/unnamed_files.h"
+#include "file_system/whole_writes.h"
 
 struct WritingSession {
     bool active = false;

@@ -1,9 +1,9 @@
-#include "platform/file_names.h"
+#include "file_system/file_names.h"
 
 #include <sys/random.h>
 #include <unistd.h>
 
-#include "platform/path_parts.h"
+#include "file_system/path_parts.h"
 
 // Six letters and a tilde follow the shortened name.
 constexpr size_t RandomLetters = 6;

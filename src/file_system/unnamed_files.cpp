@@ -1,11 +1,11 @@
-#include "platform/unnamed_files.h"
+#include "file_system/unnamed_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/file_names.h"
+#include "file_system/file_names.h"
 
 int openUnnamed(const std::string& folder, const std::string& name, mode_t mode, std::string* named) {
     const int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);

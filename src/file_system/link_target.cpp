@@ -1,11 +1,11 @@
-#include "platform/link_target.h"
+#include "file_system/link_target.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 
-#include "platform/path_parts.h"
+#include "file_system/path_parts.h"
 
 // The system gives up after as many nested links.
 constexpr int LinkHopLimit = 40;

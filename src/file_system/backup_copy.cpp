@@ -1,4 +1,4 @@
-#include "platform/backup_copy.h"
+#include "file_system/backup_copy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/file_names.h"
-#include "platform/unnamed_files.h"
-#include "platform/whole_writes.h"
+#include "file_system/file_names.h"
+#include "file_system/unnamed_files.h"
+#include "file_system/whole_writes.h"
 
 // Only absolute settings count, as the XDG base directory rules say.
 static std::vector<std::string> backupFolders() {

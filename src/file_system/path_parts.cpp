@@ -1,4 +1,4 @@
-#include "platform/path_parts.h"
+#include "file_system/path_parts.h"
 
 std::string directoryPart(const std::string& path, std::string_view separators) {
     const size_t separator = path.find_last_of(separators);

@@ -1,4 +1,4 @@
-#include "platform/file_access.h"
+#include "file_system/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

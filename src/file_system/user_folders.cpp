@@ -1,4 +1,4 @@
-#include "platform/user_folders.h"
+#include "file_system/user_folders.h"
 
 #include <dirent.h>
 #include <pwd.h>

@@ -1,4 +1,4 @@
-#include "platform/extended_attributes.h"
+#include "file_system/extended_attributes.h"
 
 #include <sys/xattr.h>
 

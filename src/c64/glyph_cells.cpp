@@ -1,9 +1,8 @@
-#include "view/glyph_cells.h"
+#include "c64/glyph_cells.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "view/glyph_set.h"
 
 namespace {
 
@@ -74,9 +73,4 @@ void drawGlyphCellsOn(const CanvasDrawing& target, const uint8_t* glyphs, const 
         for (int32_t copy = 1; copy < scale && y + copy < height; ++copy)
             std::memcpy(row + int64_t(copy) * target.stride, row, size_t(width) * sizeof(uint32_t));
     }
-}
-
-void drawGlyphCells(const uint8_t* codes, const uint32_t* foregrounds, uint32_t background, int32_t columns,
-                    int32_t rows) {
-    drawGlyphCellsOn(currentDrawing, GlyphSet, codes, foregrounds, background, columns, rows, 2);
 }

@@ -1,4 +1,4 @@
-#include "platform/whole_writes.h"
+#include "file_system/whole_writes.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "view/char_rom.h"
+#include "c64/char_rom.h"
 
 // Each row holds two glyphs; the comment gives their screen codes.
 const uint8_t CharRom[2048] = {

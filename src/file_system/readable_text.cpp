@@ -1,4 +1,4 @@
-#include "platform/readable_text.h"
+#include "file_system/readable_text.h"
 
 #include <iconv.h>
 

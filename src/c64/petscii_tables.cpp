@@ -1,4 +1,4 @@
-#include "formats/petscii_tables.h"
+#include "c64/petscii_tables.h"
 
 #include <array>
 
