@@ -53,8 +53,11 @@ ConvertRequest parseConvertCommandLine(int argc, char** argv) {
     optind = 0;  // start afresh, also when called again in one process
     opterr = 0;
     int key;
-    while ((key = getopt_long(argc, argv, ":d:h", LongOptions, nullptr)) != -1) {
+    int longIndex = -1;
+    while ((key = getopt_long(argc, argv, ":d:h", LongOptions, &longIndex)) != -1) {
         const std::string value = optarg != nullptr ? optarg : "";
+        if (longIndex >= 0 && key != ':' && key != '?') request.given.push_back(LongOptions[longIndex].name);
+        longIndex = -1;
         switch (key) {
         case OptionFrom: request.from = value; break;
         case OptionTo: request.to = value; break;

@@ -11,6 +11,7 @@ struct ConvertRequest {
     std::string to;         // --to
     std::string directory;  // -d: where a batch writes
     std::vector<std::string> operands;
+    std::vector<std::string> given;  // the long options given, as typed without their dashes
     bool help = false;
     bool version = false;
     std::string usageError;  // empty when the command line is well formed

@@ -7,8 +7,11 @@
 #include <cstring>
 
 #include "convert/format_table.h"
+#include "convert/option_scope.h"
 #include "convert/usage.h"
 #include "file_system/file_access.h"
+#include "file_system/file_names.h"
+#include "file_system/path_parts.h"
 
 // No picture format comes near this; a larger input is refused rather than read into memory.
 constexpr int64_t InputLimit = 256 << 20;
@@ -83,11 +86,6 @@ static bool writeOutput(const std::string& path, const Bytes& bytes) {
     return finishWriting();
 }
 
-static std::string nameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 static bool sameFile(const std::string& first, const std::string& second) {
     if (first == "-" || second == "-") return false;
     struct stat a, b;
@@ -120,8 +118,13 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
     options.outputName = nameOf(output);
     options.outputExtension = extensionOf(output);
     const Bytes written = to.exportFile(picture, options);
+    // Every format's output has bytes: none means its writer could not make it.
+    if (written.empty()) {
+        report(output, std::string("the picture cannot be written as ") + to.name);
+        return false;
+    }
     if (!writeOutput(output, written)) {
-        report(output, "cannot be written");
+        report(output, std::string("cannot be written: ") + std::strerror(errno));
         return false;
     }
     return true;
@@ -149,12 +152,9 @@ static const FileFormat* chosenFormat(FormatUse use, const std::string& named, c
 // A batch writes each input to the same name with the extension --to named, or the format's first one.
 static std::string batchOutput(const std::string& input, const std::string& directory, const FileFormat& to,
                                const std::string& named) {
-    const size_t slash = input.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string() : input.substr(0, slash + 1);
+    std::string folder = directoryPart(input, SystemSeparators);
     if (!directory.empty()) folder = directory.back() == '/' ? directory : directory + '/';
-    std::string stem = nameOf(input);
-    const std::string extension = extensionOf(stem);
-    if (!extension.empty()) stem.resize(stem.size() - extension.size() - 1);
+    const std::string stem = fileStem(nameOf(input));
     const std::string extensions = std::string(" ") + to.extensions + " ";
     std::string chosen = extensionOf("." + named);
     if (extensions.find(" " + chosen + " ") == std::string::npos) chosen = extensions.substr(1, extensions.find(' ', 1) - 1);
@@ -181,6 +181,7 @@ int runConversion(const ConvertRequest& request) {
     if (!batch) {
         const FileFormat* from = chosenFormat(ForReading, request.from, operands[0], error);
         const FileFormat* to = error.empty() ? chosenFormat(ForWriting, request.to, operands[1], error) : nullptr;
+        if (error.empty()) error = inapplicableOption(request.given, *from, *to);
         if (!error.empty()) return usageError(error);
         return convertFile(operands[0], *from, operands[1], *to, request.options) ? 0 : 1;
     }
@@ -190,6 +191,7 @@ int runConversion(const ConvertRequest& request) {
     for (const std::string& input : operands) {
         if (input == "-" && error.empty()) error = "a batch cannot read standard input; give file names";
         if (error.empty()) from.push_back(chosenFormat(ForReading, request.from, input, error));
+        if (error.empty() && to != nullptr) error = inapplicableOption(request.given, *from.back(), *to);
     }
     if (!error.empty()) return usageError(error);
     struct stat status;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "file_system/file_names.h"
 #include "formats/asm_format.h"
 #include "formats/d64_format.h"
 #include "formats/image_format.h"
@@ -51,10 +52,9 @@ const FileFormat* formatNamed(const std::string& name) {
 }
 
 std::string extensionOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size()) return {};
-    return lowerCase(path.substr(dot + 1));
+    const std::string name = nameOf(path);
+    const std::string stem = fileStem(name);
+    return stem.size() == name.size() ? std::string() : lowerCase(name.substr(stem.size() + 1));
 }
 
 const FileFormat* formatOfPath(const std::string& path) {

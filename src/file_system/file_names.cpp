@@ -3,6 +3,8 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "file_system/path_parts.h"
 
 // Six letters and a tilde follow the shortened name.
@@ -22,6 +24,16 @@ std::string uniqueNameIn(const std::string& folder, const std::string& prefix, c
     const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
     const size_t room = size_t(limit > 0 ? limit : 255) - prefix.size() - tail.size();
     return folder + prefix + name.substr(0, room) + tail;
+}
+
+std::string tryUniqueNames(const std::string& folder, const std::string& prefix, const std::string& name,
+                           const std::function<bool(const std::string& path)>& take) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string path = uniqueNameIn(folder, prefix, name);
+        if (take(path)) return path;
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 std::string folderOf(const std::string& path) {

@@ -34,12 +34,18 @@ struct WritingSession {
 static WritingSession writing;
 
 // Root may write anything, so a file or folder with no write bit for anyone counts as read-only too.
+// Also for root, a file without write permission is not written; errno says why when it is not.
 static bool writable(const std::string& path, const struct stat& status, int access) {
-    return (status.st_mode & 0222) != 0 && ::access(path.c_str(), access) == 0;
+    if ((status.st_mode & 0222) != 0) return ::access(path.c_str(), access) == 0;
+    errno = EACCES;
+    return false;
 }
 
 static bool folderTakesNewNames(const std::string& folder, struct stat* status) {
-    return stat(folder.c_str(), status) == 0 && S_ISDIR(status->st_mode) && writable(folder, *status, W_OK | X_OK);
+    if (stat(folder.c_str(), status) != 0) return false;
+    if (S_ISDIR(status->st_mode)) return writable(folder, *status, W_OK | X_OK);
+    errno = ENOTDIR;
+    return false;
 }
 
 static bool inOurGroups(gid_t group) {
@@ -68,6 +74,12 @@ static bool refusedByPermission(int error) {
     return error == EACCES || error == EPERM || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
+// How a step of writing through a temporary file ended: a refusal by permission can still be written in
+// place. Taken from errno at the call that failed, before any other call can change it.
+enum StepResult : int32_t { StepDone, StepRefused, StepFailed };
+
+static StepResult failedStep() { return refusedByPermission(errno) ? StepRefused : StepFailed; }
+
 // O_NONBLOCK so that a named pipe put in the file's place cannot hang the save; it is then refused.
 static int openInPlace(const WritingSession& session) {
     const int file = open(session.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -89,13 +101,19 @@ static void abandonWriting() {
 
 bool createForWriting(const std::string& path) {
     abandonWriting();
-    if (path.empty() || path.back() == '/') return false;
+    if (path.empty() || path.back() == '/') {
+        errno = EISDIR;
+        return false;
+    }
     WritingSession next;
     next.target = followLinks(path);
     next.existed = stat(next.target.c_str(), &next.targetStatus) == 0;
     if (!next.existed && errno != ENOENT) return false;
-    if (next.existed && (!S_ISREG(next.targetStatus.st_mode) || !writable(next.target, next.targetStatus, W_OK)))
+    if (next.existed && !S_ISREG(next.targetStatus.st_mode)) {
+        errno = S_ISDIR(next.targetStatus.st_mode) ? EISDIR : EINVAL;
         return false;
+    }
+    if (next.existed && !writable(next.target, next.targetStatus, W_OK)) return false;
     const std::string folder = folderOf(next.target);
     if (!next.existed) {
         struct stat folderStatus;
@@ -126,52 +144,50 @@ void writeByte(uint8_t value) { writeBlock(&value, 1); }
 
 // The temporary file gets the bytes and, replacing a file, its owner, mode and extended attributes;
 // the owner first, as a change of owner clears the set-user-ID bits.
-static bool fillTemporary() {
-    if (!writeAll(writing.file, writing.bytes.data(), int64_t(writing.bytes.size()))) return false;
-    if (!writing.existed) return true;
+static StepResult fillTemporary() {
+    if (!writeAll(writing.file, writing.bytes.data(), int64_t(writing.bytes.size()))) return failedStep();
+    if (!writing.existed) return StepDone;
     const struct stat& target = writing.targetStatus;
     struct stat status;
-    if (fstat(writing.file, &status) != 0) return false;
+    if (fstat(writing.file, &status) != 0) return failedStep();
     if ((status.st_uid != target.st_uid || status.st_gid != target.st_gid) &&
         fchown(writing.file, target.st_uid, target.st_gid) != 0)
-        return false;
-    return fchmod(writing.file, target.st_mode & 07777) == 0 && copyExtendedAttributes(writing.target, writing.file);
+        return failedStep();
+    if (fchmod(writing.file, target.st_mode & 07777) != 0) return failedStep();
+    return copyExtendedAttributes(writing.target, writing.file) ? StepDone : failedStep();
 }
 
 // Once on disk, the temporary file takes the target's name. A new file is linked under it directly, so
 // a file of that name that appeared meanwhile is not overwritten unasked.
-static bool renameIntoPlace() {
-    if (fsync(writing.file) != 0) return false;
+static StepResult renameIntoPlace() {
+    if (fsync(writing.file) != 0) return failedStep();
     const std::string folder = folderOf(writing.target);
     if (writing.temporaryName.empty()) {
-        std::string name = writing.target;
-        bool linked = false;
-        for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
-            if (writing.existed) name = uniqueNameIn(folder, ".", nameOf(writing.target));
-            linked = linkUnnamed(writing.file, name);
-            if (!linked && (errno != EEXIST || !writing.existed)) return false;
-        }
-        if (!linked) return false;
         if (!writing.existed) {
+            if (!linkUnnamed(writing.file, writing.target)) return failedStep();
             syncFolder(folder);
-            return true;
+            return StepDone;
         }
-        writing.temporaryName = name;
+        writing.temporaryName = tryUniqueNames(folder, ".", nameOf(writing.target),
+                                               [](const std::string& path) { return linkUnnamed(writing.file, path); });
+        if (writing.temporaryName.empty()) return failedStep();
     }
     // Every byte is on disk by fsync's word, so a late complaint from close changes nothing.
     close(writing.file);
     writing.file = -1;
     const char* from = writing.temporaryName.c_str();
     const char* to = writing.target.c_str();
-    bool renamed =
-        writing.existed ? rename(from, to) == 0 : renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0;
-    // A file system that cannot refuse to replace: look first.
-    if (!renamed && !writing.existed && (errno == EINVAL || errno == ENOSYS))
-        renamed = access(to, F_OK) != 0 && errno == ENOENT && rename(from, to) == 0;
-    if (!renamed) return false;
+    if (writing.existed) {
+        if (rename(from, to) != 0) return failedStep();
+    } else if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) != 0) {
+        // A file system that cannot refuse to replace: look first.
+        if (errno != EINVAL && errno != ENOSYS) return failedStep();
+        if (access(to, F_OK) == 0 || errno != ENOENT) return StepFailed;
+        if (rename(from, to) != 0) return failedStep();
+    }
     writing.temporaryName.clear();
     syncFolder(folder);
-    return true;
+    return StepDone;
 }
 
 // The earlier content goes to a backup copy first; if the new bytes do not all reach the disk, the copy
@@ -198,11 +214,20 @@ static bool switchToInPlace() {
 
 bool finishWriting() {
     if (!writing.active) return false;
-    bool done = writing.inPlace ? overwriteInPlace() : fillTemporary() && renameIntoPlace();
-    // What the temporary file could not be given, or the folder would not let it do, the file itself
-    // may still have.
-    if (!done && !writing.inPlace && writing.existed && refusedByPermission(errno))
-        done = switchToInPlace() && overwriteInPlace();
+    bool done;
+    if (writing.inPlace) {
+        done = overwriteInPlace();
+    } else {
+        StepResult result = fillTemporary();
+        if (result == StepDone) result = renameIntoPlace();
+        done = result == StepDone;
+        // What the temporary file could not be given, or the folder would not let it do, the file itself
+        // may still have.
+        if (result == StepRefused && writing.existed) done = switchToInPlace() && overwriteInPlace();
+    }
+    // The caller may tell the user why it failed: cleaning up must not change that.
+    const int error = errno;
     abandonWriting();
+    errno = error;
     return done;
 }

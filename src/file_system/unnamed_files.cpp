@@ -10,13 +10,12 @@
 int openUnnamed(const std::string& folder, const std::string& name, mode_t mode, std::string* named) {
     const int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (file >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return file;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = uniqueNameIn(folder, ".", name);
-        const int handle = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (handle >= 0) *named = path;
-        if (handle >= 0 || errno != EEXIST) return handle;
-    }
-    return -1;
+    int handle = -1;
+    *named = tryUniqueNames(folder, ".", name, [&](const std::string& path) {
+        handle = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        return handle >= 0;
+    });
+    return handle;
 }
 
 // Through /proc, or where that is not mounted, directly (which needs privilege).

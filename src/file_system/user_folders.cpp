@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-std::string stateHome() {
-    // Relative values are to be ignored, as the XDG base directory rules say.
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && state[0] == '/') return state;
+// Relative values are to be ignored, as the XDG base directory rules say.
+static std::string xdgFolder(const char* variable, const char* underHome) {
+    const char* set = std::getenv(variable);
+    if (set != nullptr && set[0] == '/') return set;
     const char* home = std::getenv("HOME");
     std::string folder = home != nullptr ? home : "";
     if (folder.empty()) {
@@ -20,8 +20,12 @@ std::string stateHome() {
     }
     if (folder.empty()) return "";
     if (folder.back() == '/') folder.pop_back();
-    return folder + "/.local/state";
+    return folder + "/" + underHome;
 }
+
+std::string stateHome() { return xdgFolder("XDG_STATE_HOME", ".local/state"); }
+
+std::string cacheHome() { return xdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 static bool isFolder(const std::string& path) {
     struct stat status;

@@ -6,6 +6,8 @@
 // $XDG_STATE_HOME when it is an absolute path, otherwise the home folder's .local/state; "" when
 // no home folder is known.
 std::string stateHome();
+// $XDG_CACHE_HOME, or the home folder's .cache, by the same rules.
+std::string cacheHome();
 // Creates the folder and the missing folders above it, readable by the owner only; true when the
 // folder exists afterwards.
 bool createFolders(const std::string& path);

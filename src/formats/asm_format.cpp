@@ -13,13 +13,13 @@ struct AsmDialect {
     const char* byteDirective;
     const char* wordDirective;
     const char* includeDirective;
-    const char* assembleCommand;  // %s: the program's name, then the source file's
+    const char* assembleCommand;  // followed by the program's name, then the source file's
 };
 const AsmDialect AsmDialects[] = {
     // name      byte      word      include      assemble
-    {"acme",   "!byte", "!word", "!source", "acme -f cbm -o %s %s"},
-    {"64tass", ".byte", ".word", ".include", "64tass -o %s %s"},
-    {"ca65",   ".byte", ".word", ".include", "cl65 -t none -o %s %s"},
+    {"acme",   "!byte", "!word", "!source", "acme -f cbm -o"},
+    {"64tass", ".byte", ".word", ".include", "64tass -o"},
+    {"ca65",   ".byte", ".word", ".include", "cl65 -t none -o"},
 };
 static_assert(sizeof AsmDialects / sizeof AsmDialects[0] == SyntaxCa65 + 1, "one row for each syntax");
 
@@ -96,12 +96,12 @@ Bytes exportAsm(const Picture& picture, const ConvertOptions& options) {
         text += dataLines(picture, syntax);
         return Bytes(text.begin(), text.end());
     }
-    const std::string program = name.substr(0, name.find_last_of('.')) + ".prg";
-    char command[512];
-    std::snprintf(command, sizeof command, dialect.assembleCommand, program.c_str(), name.c_str());
+    const std::string program = fileStem(name) + ".prg";
+    // Whole, however long the names: the comment is the command to run.
+    const std::string command = std::string(dialect.assembleCommand) + " " + program + " " + name;
     text += "; A Commodore 64 text-mode picture as a program that shows it, for " + std::string(dialect.name) +
             ", written by tegrel-convert.\n";
-    text += "; Assemble:  " + std::string(command) + "\n";
+    text += "; Assemble:  " + command + "\n";
     text += "; then LOAD and RUN " + program + " on a C64.\n";
     text += "; Layout: load address $0801, a BASIC line \"10 SYS2061\", the code that shows the picture and stays\n";
     text += "; in an endless loop with interrupts masked, then the picture's labelled data, in this order:\n";

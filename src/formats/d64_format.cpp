@@ -46,10 +46,11 @@ bool allocateSector(Disk& disk, int32_t& track, int32_t& sector) {
     return false;
 }
 
-// Writes the file's sector chain and returns its first track and sector and its length in blocks.
+// Writes the file's sector chain and returns its first track and sector and its length in blocks; 0 when
+// the disk has no room for it.
 int32_t writeFile(Disk& disk, const Bytes& file, int32_t& firstTrack, int32_t& firstSector) {
     int32_t track = 0, sector = 0;
-    allocateSector(disk, track, sector);
+    if (!allocateSector(disk, track, sector)) return 0;
     firstTrack = track;
     firstSector = sector;
     int32_t blocks = 0;
@@ -63,7 +64,7 @@ int32_t writeFile(Disk& disk, const Bytes& file, int32_t& firstTrack, int32_t& f
             disk.image[offset + 1] = uint8_t(length + 1);     // and the index of its last byte
             return blocks;
         }
-        allocateSector(disk, track, sector);
+        if (!allocateSector(disk, track, sector)) return 0;
         disk.image[offset] = uint8_t(track);
         disk.image[offset + 1] = uint8_t(sector);
     }
@@ -77,9 +78,7 @@ void writeName(Bytes& image, int32_t offset, const std::string& name) {
 }  // namespace
 
 std::string diskFileName(const std::string& outputName) {
-    std::string stem = outputName == "-" ? std::string() : outputName;
-    const size_t dot = stem.find_last_of('.');
-    if (dot != std::string::npos) stem.resize(dot);
+    const std::string stem = outputName == "-" ? std::string() : fileStem(outputName);
     std::string name;
     for (const char character : stem) {
         if (name.size() == 16) break;
@@ -97,6 +96,7 @@ Bytes exportD64(const Picture& picture, const ConvertOptions& options) {
     disk.used[DirectoryTrack][0] = disk.used[DirectoryTrack][1] = true;
     int32_t fileTrack = 0, fileSector = 0;
     const int32_t blocks = writeFile(disk, exportPrg(picture, options), fileTrack, fileSector);
+    if (blocks == 0) return {};  // no room on the disk: no image rather than a broken one
     const std::string name = diskFileName(options.outputName);
 
     const int32_t directory = sectorOffset(DirectoryTrack, 1);

@@ -240,11 +240,9 @@ ImportedPicture importPetmate(const Bytes& file, const ConvertOptions& options) 
 
 // The output's name without its extension names the frame, as the editor names a frame after its file.
 static std::string frameName(const ConvertOptions& options) {
-    std::string name = options.outputName;
+    const std::string& name = options.outputName;
     if (name.empty() || name == "-") return "picture";
-    const size_t dot = name.find_last_of('.');
-    if (!options.outputExtension.empty() && dot != std::string::npos && dot > 0) name.resize(dot);
-    return name;
+    return options.outputExtension.empty() ? name : fileStem(name);
 }
 
 // The editor knows sixteen colours: values above 15 are written as the C64 shows them.

@@ -45,3 +45,9 @@ struct ImportedPicture {
 };
 
 inline int32_t c64Colour(uint8_t value) { return value & 15; }
+
+// A file name without its extension: up to its last dot, unless nothing follows that dot.
+inline std::string fileStem(const std::string& name) {
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot + 1 == name.size() ? name : name.substr(0, dot);
+}

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "tegrel-convert: --colour takes a number from 0 to 15, not '16'"},
         C64Failure{"MissingSeq", {"x.seq", "out.rawtext"}, 1, "tegrel-convert: x.seq: no such file"},
         C64Failure{"DiskIntoMissingFolder", {"pic.rawtext", "nowhere/out.d64"}, 1,
-                   "tegrel-convert: nowhere/out.d64: cannot be written"},
+                   "tegrel-convert: nowhere/out.d64: cannot be written: No such file or directory"},
         C64Failure{"SeqFromWrongSizedPicture", {"pic.asm", "out.seq", "--from", "rawtext"}, 1,
                    "tegrel-convert: pic.asm: 9 bytes, a picture file has 2001"}),
     [](const testing::TestParamInfo<C64Failure>& info) { return std::string(info.param.name); });

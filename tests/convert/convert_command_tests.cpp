@@ -59,6 +59,29 @@ TEST_F(ConvertCommand, FormatsAnswerToTheirExtensionsAsNames) {
     EXPECT_EQ(named.output, picture(4));
 }
 
+TEST_F(ConvertCommand, BatchGoesOnPastAFailedInputAndEndsWithStatusOne) {
+    write("a.rawtext", picture(1));
+    write("bad.rawtext", std::string(10, 'x'));
+    write("c.rawtext", picture(3));
+    const ProcessResult result = run({"--to", "prg", "a.rawtext", "bad.rawtext", "c.rawtext"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "tegrel-convert: bad.rawtext: 10 bytes, a picture file has 2001\n");
+    EXPECT_FALSE(read("a.prg").empty());
+    EXPECT_FALSE(fs::exists(path("bad.prg")));
+    EXPECT_FALSE(read("c.prg").empty());
+}
+
+TEST_F(ConvertCommand, RefusesAnInputAboveTheLimitBeforeReadingIt) {
+    // A sparse file: its size is what counts, so no 256 MiB are written.
+    const off_t size = off_t(256 << 20) + 1;
+    write("huge.rawtext", "");
+    ASSERT_EQ(truncate(path("huge.rawtext").c_str(), size), 0);
+    const ProcessResult result = run({"huge.rawtext", "out.prg"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "tegrel-convert: huge.rawtext: 268435457 bytes, too large for a picture\n");
+    EXPECT_FALSE(fs::exists(path("out.prg")));
+}
+
 // A failed conversion: its message, its exit status and no file left behind.
 struct FailedConversion {
     const char* name;
@@ -114,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailedConversion{"OutputIntoMissingFolder",
                          {"good.rawtext", "nowhere/out.rawtext"},
                          1,
-                         "tegrel-convert: nowhere/out.rawtext: cannot be written"},
+                         "tegrel-convert: nowhere/out.rawtext: cannot be written: No such file or directory"},
         FailedConversion{"OutputOntoAFolder",
                          {"good.rawtext", "folder.rawtext"},
                          1,
-                         "tegrel-convert: folder.rawtext: cannot be written"},
+                         "tegrel-convert: folder.rawtext: cannot be written: Is a directory"},
         FailedConversion{"OutputIsTheInput",
                          {"good.rawtext", "./good.rawtext"},
                          1,
@@ -145,5 +168,47 @@ INSTANTIATE_TEST_SUITE_P(
                          {"--colours", "3", "good.rawtext", "out.rawtext"},
                          2,
                          "tegrel-convert: unknown option '--colours'"},
-        FailedConversion{"MissingValue", {"good.rawtext", "out.rawtext", "--to"}, 2, "tegrel-convert: option '--to' needs a value"}),
+        FailedConversion{"MissingValue", {"good.rawtext", "out.rawtext", "--to"}, 2, "tegrel-convert: option '--to' needs a value"},
+        // Options that act on other formats than the ones chosen.
+        FailedConversion{"FrameOfAFileWithoutFrames",
+                         {"--frame", "1", "good.rawtext", "out.prg"},
+                         2,
+                         "tegrel-convert: --frame does not apply to reading rawtext"},
+        FailedConversion{"ScaleOfAProgram",
+                         {"--scale", "2", "good.rawtext", "out.prg"},
+                         2,
+                         "tegrel-convert: --scale does not apply to writing prg"},
+        FailedConversion{"SyntaxOfAnImage",
+                         {"good.rawtext", "out.png", "--syntax", "acme"},
+                         2,
+                         "tegrel-convert: --syntax does not apply to writing png"},
+        FailedConversion{"BorderedSeq",
+                         {"--with-border", "good.rawtext", "out.seq"},
+                         2,
+                         "tegrel-convert: --with-border does not apply to writing seq"},
+        FailedConversion{"DataOnlyDisk",
+                         {"--data-only", "good.rawtext", "out.d64"},
+                         2,
+                         "tegrel-convert: --data-only does not apply to writing d64"},
+        FailedConversion{"CursorColourOfAPictureFile",
+                         {"--color", "3", "good.rawtext", "out.seq"},
+                         2,
+                         "tegrel-convert: --color does not apply to reading rawtext"},
+        FailedConversion{"BackgroundOfAPictureFile",
+                         {"--background", "3", "good.rawtext", "out.seq"},
+                         2,
+                         "tegrel-convert: --background does not apply to reading rawtext"},
+        FailedConversion{"BatchOptionForOneOfItsInputs",
+                         {"--to", "prg", "--frame", "0", "good.rawtext"},
+                         2,
+                         "tegrel-convert: --frame does not apply to reading rawtext"},
+        // Batches: one input's failure fails the batch; a missing folder and standard input are refused.
+        FailedConversion{"BatchIntoMissingFolder",
+                         {"--to", "prg", "-d", "nowhere", "good.rawtext"},
+                         1,
+                         "tegrel-convert: nowhere: no such folder"},
+        FailedConversion{"BatchFromStandardInput",
+                         {"--to", "prg", "--from", "rawtext", "-d", "folder.rawtext", "-"},
+                         2,
+                         "tegrel-convert: a batch cannot read standard input; give file names"}),
     failureName);

@@ -216,8 +216,19 @@ using SaveFaultCase = std::tuple<Scenario, CallFamily>;
 
 class SaveFaults : public FaultTest, public ::testing::WithParamInterface<SaveFaultCase> {};
 
+// Whether the save has a way around this refusal: a file replaced through a temporary file is written in
+// place instead when the temporary file, its owner, mode or attributes, or the rename are refused.
+bool goesAround(Scenario scenario, const CallFamily& family, const std::string& error) {
+    const bool renamedIntoPlace = scenario == ExistingFile || scenario == FileWithAttribute;
+    const bool refusal = error == "EACCES" || error == "EPERM" || error == "EOPNOTSUPP";
+    const std::string label = family.label;
+    const bool onTheTemporaryFile = label == "Open" || label == "Mode" || label == "Owner" ||
+                                    label == "Attributes" || label == "Link" || label == "Rename";
+    return renamedIntoPlace && refusal && onTheTemporaryFile;
+}
+
 // A failure ends with the message, the earlier file byte for byte and nothing else; a call whose failure
-// does not matter (or that the save can go around) ends with the whole new picture.
+// does not matter ends with the whole new picture, and so does a refusal the save can go around.
 TEST_P(SaveFaults, EachCallFailsInTurn) {
     const auto [scenario, family] = GetParam();
     const std::vector<TracedCall> calls = window(scenario, out, "");
@@ -234,6 +245,7 @@ TEST_P(SaveFaults, EachCallFailsInTurn) {
             const bool saved = faulty.status == 0;
             std::string trouble;
             if (!faulty.injected) trouble += " the fault was not made;";
+            if (!saved && goesAround(scenario, family, error)) trouble += " refused, where writing in place would do;";
             const std::vector<uint8_t>& expected = saved ? picture : earlier;
             if (scenario == NewFile && !saved ? exists(out) : fileBytes(out) != expected)
                 trouble += saved ? " saved, but the file is not the new picture;" : " the earlier file changed;";

@@ -136,6 +136,16 @@ TEST(AsmFormat, ReadableRowsLabelsAndAHowToComment) {
     EXPECT_EQ(rowLines, 2 * GridRows);
 }
 
+TEST(AsmFormat, TheAssembleCommandIsWholeForNamesOfAnyLength) {
+    ConvertOptions options;
+    // Longer than a file name may be, so that no buffer of any size for a name can hold the command.
+    const std::string stem(600, 'p');
+    options.outputName = stem + ".asm";
+    options.syntax = SyntaxCa65;
+    const std::string source = text(exportAsm(c64TestPictures()[0].picture, options));
+    EXPECT_NE(source.find("; Assemble:  cl65 -t none -o " + stem + ".prg " + stem + ".asm\n"), std::string::npos);
+}
+
 TEST(AsmFormat, SyntaxFollowsTheOptionElseTheExtension) {
     ConvertOptions options;
     options.outputExtension = "s";
