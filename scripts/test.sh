@@ -5,6 +5,19 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install_deps.sh"
 
+# A test that leaves a file in the source tree fails the run (the build folders are ignored).
+untracked() { git -C "$root" ls-files --others --exclude-standard 2>/dev/null | sort; }
+untrackedBefore="$(untracked)"
+checkTreeClean() {
+    local left
+    left="$(comm -13 <(printf '%s\n' "$untrackedBefore") <(untracked))"
+    if [ -n "$left" ]; then
+        echo "The tests left files in the source tree:" >&2
+        printf '%s\n' "$left" | sed 's/^/  /' >&2
+        exit 1
+    fi
+}
+
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j 2
@@ -19,3 +32,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan_suppressions.txt"
 # The end-to-end and install checks need the whole build, which the sanitized run does not make.
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j 2 -LE "e2e|install"
+checkTreeClean

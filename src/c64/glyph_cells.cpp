@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "c64/glyphs.h"
+
 
 namespace {
 
@@ -29,7 +31,7 @@ template <int32_t Scale>
 void composeRow(uint32_t* __restrict out, const ScaledRowMasks<Scale>& table, const uint8_t* glyphs,
                 const uint8_t* codes, const uint32_t* foregrounds, uint32_t background, int32_t columns, int32_t k) {
     for (int32_t c = 0; c < columns; ++c) {
-        const uint32_t* __restrict mask = table.mask[glyphs[codes[c] * 8 + k]];
+        const uint32_t* __restrict mask = table.mask[glyphIn(glyphs, codes[c])[k]];
         // Foreground where the mask is set, background elsewhere, without a branch.
         const uint32_t difference = (foregrounds[c] | OpaquePixel) ^ background;
         uint32_t* __restrict pixel = out + 8 * Scale * c;

@@ -14,5 +14,8 @@ inline uint8_t glyphRow(int32_t charset, uint8_t code, int32_t row) {
     return code >= 128 ? uint8_t(~bits) : bits;
 }
 
+// The 8 row bytes of screen code `code` in a table of 256 glyphs.
+inline const uint8_t* glyphIn(const uint8_t* glyphs, uint8_t code) { return glyphs + code * GlyphBytes; }
+
 // All 256 glyphs of `charset` into `glyphs` (GlyphTableBytes): code g at bytes 8g .. 8g + 7.
 void buildGlyphs(uint8_t* glyphs, int32_t charset);

@@ -4,6 +4,9 @@
 
 #include "formats/picture.h"
 
+// No frame of any machine comes near this; a file that gives a larger width or height is refused.
+constexpr int64_t LargestFrameSide = 10000;
+
 // Why frame `frame` cannot be read from a file of `count` frames.
 std::string missingFrameError(int64_t frame, int64_t count);
 

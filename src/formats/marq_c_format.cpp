@@ -7,8 +7,6 @@
 
 // A frame holds its border and background before the two planes.
 constexpr int64_t FrameHeadValues = 2;
-// No frame of any machine comes near this; larger sizes in a META line are refused.
-constexpr int64_t LargestSide = 10000;
 
 // Where the reading of the file stands, and what it has found so far.
 struct CSourceReader {
@@ -178,11 +176,11 @@ static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string
         return true;
     }
     std::istringstream words(reader.meta);
-    if (!(words >> meta.width >> meta.height) || meta.width < 1 || meta.height < 1 || meta.width > LargestSide ||
-        meta.height > LargestSide) {
+    if (!(words >> meta.width >> meta.height) || meta.width < 1 || meta.height < 1 || meta.width > LargestFrameSide ||
+        meta.height > LargestFrameSide) {
         reader.line = reader.metaLine;
         return fail(reader, "expected '// META: WIDTH HEIGHT MACHINE CHARSET' with sizes from 1 to " +
-                                std::to_string(LargestSide) + ", found '// META:" + reader.meta + "'");
+                                std::to_string(LargestFrameSide) + ", found '// META:" + reader.meta + "'");
     }
     words >> meta.machine >> meta.charset;
     for (char& c : meta.charset) c = char(std::tolower(uint8_t(c)));

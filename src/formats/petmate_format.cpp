@@ -6,9 +6,6 @@
 
 using nlohmann::json;
 
-// No frame of any machine comes near this; larger sizes are refused.
-constexpr int64_t LargestSide = 10000;
-
 // Follows the library's reading only to learn where and why the text stops being JSON: its plain
 // parse, which throws nothing, tells only that it failed.
 struct JsonErrorFinder {
@@ -176,8 +173,8 @@ static void readFrame(FrameReader& reader, const json& frame, const std::string&
     int64_t width = GridColumns, height = GridRows, border = picture.border;
     int64_t background = std::max(options.background, 0);
     bool widthGiven, heightGiven, backgroundGiven, borderGiven;
-    if (!readField(reader, frame, "width", where, 1, LargestSide, width, widthGiven) ||
-        !readField(reader, frame, "height", where, 1, LargestSide, height, heightGiven) ||
+    if (!readField(reader, frame, "width", where, 1, LargestFrameSide, width, widthGiven) ||
+        !readField(reader, frame, "height", where, 1, LargestFrameSide, height, heightGiven) ||
         !readField(reader, frame, "backgroundColor", where, 0, 255, background, backgroundGiven) ||
         !readField(reader, frame, "borderColor", where, 0, 255, border, borderGiven))
         return;

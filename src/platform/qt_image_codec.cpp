@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QtGlobal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,9 +36,14 @@ RgbImage unwrapped(const QImage& picture) {
     return image;
 }
 
-// libpng and the library's warnings report a broken file on standard error by themselves; the reader's
-// error string says it for us, so standard error is pointed at /dev/null while an image is read.
+// The image plugins report a broken file as warnings of their own; the reader's error string says it for
+// us, so the library's messages are dropped while an image is read.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Qt leaves libpng's default error handler in place, which prints a fatal error ("libpng error: …") on
+// standard error itself, past any message handler: only for that is standard error set aside.
 bool readQuietly(QImageReader& reader, QImage& picture) {
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
     std::fflush(stderr);
     const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -47,6 +53,7 @@ bool readQuietly(QImageReader& reader, QImage& picture) {
     if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
     if (sink >= 0) close(sink);
     if (saved >= 0) close(saved);
+    qInstallMessageHandler(previous);
     return read;
 }
 

@@ -47,7 +47,7 @@ TEST_F(ConvertCommand, WritesACFrameACompilerReads) {
     write("dump.c",
           "#include <stdio.h>\n#include \"picture.c\"\n"
           "int main(void) { return fwrite(frame0000, 1, sizeof frame0000, stdout) != 2002; }\n");
-    const ProcessResult compiled = runProcess({"/usr/bin/cc", "-std=c99", "-Wall", "-Werror", "-o", "dump", "dump.c"}, {}, folder);
+    const ProcessResult compiled = runProcess({"cc", "-std=c99", "-Wall", "-Werror", "-o", "dump", "dump.c"}, {}, folder);
     ASSERT_EQ(compiled.status, 0) << compiled.errors;
     const ProcessResult dumped = runProcess({path("dump")}, {}, folder);
     ASSERT_EQ(dumped.status, 0);

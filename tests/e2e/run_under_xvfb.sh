@@ -8,8 +8,10 @@ export TEGREL="$2"
 export E2E_WM="${3:-}"
 export E2E_DIR="$(cd "$(dirname "$0")" && pwd)"
 export E2E_TMP="$(mktemp -d)"
-# Pictures kept at exit go here, not among the user's own.
-export XDG_STATE_HOME="$E2E_TMP/state"
+# The program's folders are the test's own: pictures kept at exit, backup copies, the dialogs' settings
+# and whatever the toolkit keeps land here, not among the user's.
+export XDG_STATE_HOME="$E2E_TMP/state" XDG_CACHE_HOME="$E2E_TMP/cache" XDG_CONFIG_HOME="$E2E_TMP/config" \
+       XDG_DATA_HOME="$E2E_TMP/data"
 
 exec 3>"$E2E_TMP/display"
 # -noreset: the server otherwise resets when its last client leaves (a probe such as xprop), and refuses
@@ -31,8 +33,7 @@ export QT_QPA_PLATFORM=xcb
 case "$E2E_WM" in
     "") ;;
     openbox)
-        # Openbox's own defaults, whatever the user running the tests has configured.
-        export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
+        # Openbox's own defaults (its configuration folder is the test's), whatever the user has configured.
         openbox --config-file /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox.log" 2>&1 &
         wm_pid=$!
         # The manager runs once its check window names itself.

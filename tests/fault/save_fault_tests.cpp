@@ -17,6 +17,8 @@
 
 #include "traced_runs.h"
 
+#include "support/temp_folder.h"
+
 namespace {
 
 // Given on the command line (see main): the command, words split at spaces, and what it prints when OUT
@@ -138,9 +140,8 @@ protected:
 
     void SetUp() override {
         ASSERT_FALSE(s.command.empty()) << "no --subject given";
-        std::string pattern = (std::filesystem::temp_directory_path() / "tegrel-faults-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = makeTempFolder("faults");
+        ASSERT_FALSE(root.empty());
         in = root + "/in/picture.rawtext";
         outFolder = root + "/out";
         out = outFolder + "/saved.rawtext";

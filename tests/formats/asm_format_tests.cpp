@@ -22,9 +22,9 @@ struct Assembler {
 };
 
 const Assembler Assemblers[] = {
-    {"acme", SyntaxAcme, "asm", {"/usr/bin/acme", "-f", "cbm", "-o"}, "!source \"%s\"", "* = $c000", "!word"},
-    {"64tass", Syntax64tass, "asm", {"/usr/bin/64tass", "-q", "-o"}, ".include \"%s\"", "* = $c000", ".word"},
-    {"ca65", SyntaxCa65, "s", {"/usr/bin/cl65", "-t", "none", "-o"}, ".include \"%s\"", ".word $c000\n.org $c000", ".word"},
+    {"acme", SyntaxAcme, "asm", {"acme", "-f", "cbm", "-o"}, "!source \"%s\"", "* = $c000", "!word"},
+    {"64tass", Syntax64tass, "asm", {"64tass", "-q", "-o"}, ".include \"%s\"", "* = $c000", ".word"},
+    {"ca65", SyntaxCa65, "s", {"cl65", "-t", "none", "-o"}, ".include \"%s\"", ".word $c000\n.org $c000", ".word"},
 };
 
 // Assembles `source` in `folder`; the program's bytes, or a failure naming the assembler's complaint.

@@ -34,7 +34,7 @@ TEST(D64Format, CbmconvertExtractsTheProgramByteForByte) {
     const Picture picture = c64TestPictures()[1].picture;
     TempFolder folder;
     folder.write("my picture.d64", exportD64(picture, optionsFor("my picture.d64")));
-    const ProcessResult result = runProcess({"/usr/bin/cbmconvert", "-N", "-v1", "-d", "my picture.d64"}, {}, folder.path);
+    const ProcessResult result = runProcess({"cbmconvert", "-N", "-v1", "-d", "my picture.d64"}, {}, folder.path);
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors.find("arning"), std::string::npos) << result.errors;
     EXPECT_EQ(folder.read("my picture.prg"), exportPrg(picture, {}));
@@ -48,9 +48,9 @@ TEST(D64Format, AnotherToolCanAddAFileWithoutHarmingOurs) {
     Bytes large(150 * 254);
     for (size_t index = 0; index < large.size(); ++index) large[index] = uint8_t(index * 13 + index / 256);
     folder.write("large.prg", large);
-    ASSERT_EQ(runProcess({"/usr/bin/cbmconvert", "-D4", "pic.d64", "-n", "large.prg"}, {}, folder.path).status, 0);
+    ASSERT_EQ(runProcess({"cbmconvert", "-D4", "pic.d64", "-n", "large.prg"}, {}, folder.path).status, 0);
     std::filesystem::remove(folder / "large.prg");
-    ASSERT_EQ(runProcess({"/usr/bin/cbmconvert", "-N", "-d", "pic.d64"}, {}, folder.path).status, 0);
+    ASSERT_EQ(runProcess({"cbmconvert", "-N", "-d", "pic.d64"}, {}, folder.path).status, 0);
     EXPECT_EQ(folder.read("pic.prg"), exportPrg(picture, {}));
     EXPECT_EQ(folder.read("large.prg"), large);
 }

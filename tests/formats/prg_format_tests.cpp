@@ -12,6 +12,7 @@
 #include "support/mos6502.h"
 #include "support/prg_run_check.h"
 #include "support/run_process.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,12 +41,11 @@ TEST(PrgFormat, IsTheViewerFollowedByThePicture) {
 
 // The bytes the converter emits are those acme makes of the viewer's source, and its listing is current.
 TEST(ViewerSource, AssemblesToTheEmittedCodeAndItsListing) {
-    char pattern[] = "/tmp/tegrel-viewer-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const std::string folder = makeTempFolder("viewer");
     const std::string source = std::string(TEGREL_SOURCE_DIR) + "/src/formats/viewer";
     fs::copy_file(source + "/viewer.asm", folder + "/viewer.asm");
     const ProcessResult result =
-        runProcess({"/usr/bin/acme", "-f", "cbm", "-o", "viewer.prg", "-r", "viewer.lst", "viewer.asm"}, {}, folder);
+        runProcess({"acme", "-f", "cbm", "-o", "viewer.prg", "-r", "viewer.lst", "viewer.asm"}, {}, folder);
     ASSERT_EQ(result.status, 0) << result.errors;
     const std::string assembled = readFile(folder + "/viewer.prg");
     EXPECT_EQ(assembled, std::string(ViewerProgram, ViewerProgram + ViewerProgramSize));

@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "support/run_process.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 class ConvertCommand : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tegrel-convert-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = makeTempFolder("convert");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override { fs::remove_all(folder); }
 

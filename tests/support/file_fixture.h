@@ -28,6 +28,7 @@
 #include "file_system/file_access.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/temp_folder.h"
 
 // Bytes over the whole range 0..255, the same for the same seed.
 inline std::vector<uint8_t> patternBytes(size_t count, uint32_t seed) {
@@ -159,9 +160,9 @@ protected:
         ProgramTest::SetUp();
         char cwd[PATH_MAX];
         startDirectory = getcwd(cwd, sizeof cwd) ? cwd : "/";
-        std::string pattern = (std::filesystem::temp_directory_path() / "tegrel-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        char* resolved = realpath(pattern.c_str(), nullptr);
+        const std::string made = makeTempFolder("files");
+        ASSERT_FALSE(made.empty());
+        char* resolved = realpath(made.c_str(), nullptr);
         folder = resolved;
         std::free(resolved);
         aside = folder + "-aside";

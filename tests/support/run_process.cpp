@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/temp_folder.h"
+
 static std::string readWhole(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -16,11 +18,30 @@ static std::string readWhole(const std::string& path) {
     return text.str();
 }
 
+std::string programInPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= folders.size();) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        const std::string candidate = (end > start ? folders.substr(start, end - start) : ".") + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
 ProcessResult runProcess(const std::vector<std::string>& arguments, const std::string& input,
                          const std::string& workingDirectory) {
+    std::string program = arguments.at(0);
+    if (program.find('/') == std::string::npos) {
+        program = programInPath(program);
+        if (program.empty())
+            return {127, {}, arguments[0] + " is not installed (scripts/install_deps.sh installs what the tests need)"};
+    }
     // Files rather than pipes: no deadlock however much the program prints.
-    char folder[] = "/tmp/tegrel-process-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return {-1, {}, "mkdtemp failed"};
+    const std::string folder = makeTempFolder("process");
+    if (folder.empty()) return {-1, {}, "no temporary folder could be made"};
     const std::string in = std::string(folder) + "/in", out = std::string(folder) + "/out",
                       err = std::string(folder) + "/err";
     std::ofstream(in, std::ios::binary) << input;
@@ -36,7 +57,7 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const std::s
         dup2(outFile, 1);
         dup2(errFile, 2);
         if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
-        execv(argv[0], argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     int raw = 0;
@@ -45,6 +66,6 @@ ProcessResult runProcess(const std::vector<std::string>& arguments, const std::s
     std::remove(in.c_str());
     std::remove(out.c_str());
     std::remove(err.c_str());
-    rmdir(folder);
+    rmdir(folder.c_str());
     return result;
 }

@@ -1,4 +1,4 @@
-// SHA-256 of a byte block, for checking embedded data against its published digest.
+// SHA-256 of a byte block, by coreutils' sha256sum, for checking embedded data against its published digest.
 #pragma once
 #include <cstddef>
 #include <cstdint>

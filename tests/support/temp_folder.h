@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+// A new empty folder in the system's temporary folder, named after what it is for; "" if none can be made.
+inline std::string makeTempFolder(const std::string& purpose) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("tegrel-" + purpose + "-XXXXXX")).string();
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
 struct TempFolder {
-    std::string path;
-    TempFolder() {
-        char pattern[] = "/tmp/tegrel-c64-XXXXXX";
-        path = mkdtemp(pattern);
-    }
+    std::string path = makeTempFolder("c64");
     ~TempFolder() { std::filesystem::remove_all(path); }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
     void write(const std::string& name, const std::vector<uint8_t>& bytes) const {

@@ -50,15 +50,4 @@ TEST(CharRom, EachSetHasTheDigestOfItsRomQuarter) {
     EXPECT_EQ(sha256Hex(CharRom + 1024, 1024), "3612eb038591c38b491712edf548461c744687c8a5242924f8b917aaea7deda4");
 }
 
-// The digest helper itself, on the standard short and two-block messages.
-TEST(Sha256, MatchesKnownDigests) {
-    const std::string abc = "abc";
-    EXPECT_EQ(sha256Hex(reinterpret_cast<const uint8_t*>(abc.data()), abc.size()),
-              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    const std::string twoBlocks = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
-    EXPECT_EQ(sha256Hex(reinterpret_cast<const uint8_t*>(twoBlocks.data()), twoBlocks.size()),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(sha256Hex(nullptr, 0), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 // The program's icon: a crisp heart cell at every installed size, and the window carries it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "support/program_fixture.h"
@@ -54,6 +55,62 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconSize, testing::ValuesIn(ProgramIconSi
 TEST(ProgramIconDesign, IsTheUpperCaseHeartOfTheRom) {
     const uint8_t heart[8] = {0x36, 0x7F, 0x7F, 0x7F, 0x3E, 0x1C, 0x08, 0x00};
     for (int32_t row = 0; row < 8; ++row) EXPECT_EQ(programIconGlyphRow(row), heart[row]) << row;
+}
+
+// The icon drawn here from its design, apart from the drawing under test: the ROM's heart in white dots
+// on blue paper in a light blue frame, the heart's lit 7 × 7 dots placed where the table says.
+struct IconPlacement {
+    int32_t size, frame, dot, glyphX, glyphY;  // glyphX, glyphY: the glyph cell's top-left pixel
+};
+
+const IconPlacement IconPlacements[] = {
+    {16, 1, 1, 3, 4},    {24, 1, 2, 3, 5},      {32, 2, 3, 2, 5},      {48, 3, 4, 6, 10},
+    {64, 4, 6, 5, 11},   {128, 8, 12, 10, 22},  {256, 16, 24, 20, 44},
+};
+
+std::vector<uint32_t> iconDrawnHere(const IconPlacement& at) {
+    const uint8_t heart[8] = {0x36, 0x7F, 0x7F, 0x7F, 0x3E, 0x1C, 0x08, 0x00};
+    const uint32_t frame = 108 | 94 << 8 | 181 << 16, paper = 53 | 40 << 8 | 121 << 16, ink = 0xFFFFFF;
+    std::vector<uint32_t> pixels(size_t(at.size) * at.size);
+    for (int32_t y = 0; y < at.size; ++y)
+        for (int32_t x = 0; x < at.size; ++x) {
+            const int32_t dotX = (x - at.glyphX) / at.dot, dotY = (y - at.glyphY) / at.dot;
+            const bool inGlyph = x >= at.glyphX && y >= at.glyphY && dotX < 8 && dotY < 8;
+            const bool inFrame = std::min({x, y, at.size - 1 - x, at.size - 1 - y}) < at.frame;
+            pixels[size_t(y) * at.size + x] = inFrame                                     ? frame
+                                              : inGlyph && (heart[dotY] & (0x80 >> dotX)) ? ink
+                                                                                          : paper;
+        }
+    return pixels;
+}
+
+class ProgramIconDrawing : public testing::TestWithParam<IconPlacement> {};
+
+TEST_P(ProgramIconDrawing, EqualsTheDesignDrawnHere) {
+    EXPECT_EQ(drawProgramIcon(GetParam().size), iconDrawnHere(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProgramIconDrawing, testing::ValuesIn(IconPlacements),
+                         [](const testing::TestParamInfo<IconPlacement>& info) {
+                             return "Size" + std::to_string(info.param.size);
+                         });
+
+TEST(ProgramIconDrawing, ReadsAsAHeartAtSixteenPixels) {
+    const char* const expected[16] = {
+        "FFFFFFFFFFFFFFFF", "F..............F", "F..............F", "F..............F",
+        "F....##.##.....F", "F...#######....F", "F...#######....F", "F...#######....F",
+        "F....#####.....F", "F.....###......F", "F......#.......F", "F..............F",
+        "F..............F", "F..............F", "F..............F", "FFFFFFFFFFFFFFFF",
+    };
+    const std::vector<uint32_t> pixels = drawProgramIcon(16);
+    for (int32_t y = 0; y < 16; ++y) {
+        std::string row;
+        for (int32_t x = 0; x < 16; ++x) {
+            const uint32_t pixel = pixels[size_t(y) * 16 + x];
+            row += pixel == 0xFFFFFF ? '#' : pixel == (53 | 40 << 8 | 121 << 16) ? '.' : 'F';
+        }
+        EXPECT_EQ(row, expected[y]) << "row " << y;
+    }
 }
 
 using ProgramIconWindow = ProgramTest;

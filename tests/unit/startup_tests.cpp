@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/temp_folder.h"
 
 using StartUp = ProgramTest;
 
@@ -69,8 +70,9 @@ TEST(StartUpWithoutMenuBar, RunsWithoutMenusOrCheckMarks) {
 // A failure is not reported as success: one line on standard error, status 1, and the still empty
 // picture is not kept as a recovered one.
 TEST(StartUpDeathTest, AWindowThatCannotOpenEndsWithALineAndStatusOne) {
-    char folder[] = "/tmp/tegrel-state-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string made = makeTempFolder("state");
+    ASSERT_FALSE(made.empty());
+    const char* folder = made.c_str();
     EXPECT_EXIT(
         {
             setenv("XDG_STATE_HOME", folder, 1);
