@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "file_system/path_parts.h"
 #include "file_system/readable_text.h"
 #include "file_system/user_folders.h"
 
@@ -45,8 +46,7 @@ QString dialogFolder(const std::string& folder) {
     while (!holdsLosslessly(shown)) {
         // Drop the last part (and its separator) until the rest is a name Qt keeps as it is.
         while (!shown.empty() && shown.back() == '/') shown.pop_back();
-        const size_t slash = shown.find_last_of('/');
-        shown = slash == std::string::npos ? std::string() : shown.substr(0, slash + 1);
+        shown = directoryPart(shown, SystemSeparators);
     }
     return QFile::decodeName(QByteArray::fromStdString(shown));
 }
