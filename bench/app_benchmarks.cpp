@@ -32,6 +32,21 @@ void BM_PointerMove(benchmark::State& state) {
     }
 }
 
+// The same with the left button held: every move paints its cell, as a pen drag does.
+void BM_PenDrag(benchmark::State& state) {
+    fillBusyPicture(2);
+    editor.toolMode = ToolPen;
+    editor.selectedIndex = 81;
+    int32_t step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 600;
+        postViewEvent(ScreenCanvas, PointerMove, {20 + step, 30 + step / 2, ButtonLeft, 0, 0});
+        takeNextEvent();
+        routeEvent();
+        QCoreApplication::processEvents();
+    }
+}
+
 void BM_FloodFillBlank(benchmark::State& state) {
     editor.selectedIndex = 81;
     for (auto _ : state) {
@@ -60,5 +75,6 @@ void BM_SaveLoadRoundTrip(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PointerMove);
+BENCHMARK(BM_PenDrag);
 BENCHMARK(BM_FloodFillBlank);
 BENCHMARK(BM_SaveLoadRoundTrip);
