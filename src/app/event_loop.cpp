@@ -1,5 +1,7 @@
 #include "app/event_loop.h"
 
+#include "app/edit_steps.h"
+#include "app/menu_bar.h"
 #include "app/menu_commands.h"
 #include "app/screen_view_events.h"
 #include "app/startup.h"
@@ -19,6 +21,7 @@ void runEventLoop() {
 
 void routeEvent() {
     const Event& event = currentEvent();
+    beginEventStep(event);
     switch (event.kind) {
         case DropEvent:
             loadScreenFile(event.dropText);
@@ -38,4 +41,6 @@ void routeEvent() {
         case NoEvent:
             break;
     }
+    endEventStep(event);
+    if (event.kind != NoEvent) updateEditMenu();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/editor_state.h"
+#include "model/history.h"
 #include "platform/window.h"
 
 void buildMenuBar() {
@@ -11,6 +12,10 @@ void buildMenuBar() {
     addMenuItem(MenuSave, "Save\tCtrl+S");
     addMenuSeparator();
     addMenuItem(MenuClose, "Close\tCtrl+Q");
+
+    addMenuTitle("Edit");
+    addMenuItem(MenuUndo, "Undo\tCtrl+Z");
+    addMenuItem(MenuRedo, "Redo\tCtrl+Y");
 
     addMenuTitle("Mode");
     addMenuItem(MenuLower, "Lower");
@@ -29,11 +34,20 @@ void buildMenuBar() {
     addShortcut('O', MenuOpen);
     addShortcut('S', MenuSave);
     addShortcut('Q', MenuClose);
+    addShortcut('Z', MenuUndo);
+    addShortcut('Y', MenuRedo);
+    addShiftShortcut('Z', MenuRedo);
 
     setMenuCheck(MenuUpper, true);
     updateBackgroundMenu();
+    updateEditMenu();
 }
 
 void updateBackgroundMenu() {
     for (int32_t n = 0; n < 16; ++n) setMenuCheck(MenuBackgroundBase + n, n == editor.backgroundColour);
+}
+
+void updateEditMenu() {
+    setMenuEnabled(MenuUndo, canUndo());
+    setMenuEnabled(MenuRedo, canRedo());
 }

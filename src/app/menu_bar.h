@@ -1,4 +1,4 @@
-// The menu bar: File, Mode (with the Background submenu) and Draw.
+// The menu bar: File, Edit, Mode (with the Background submenu) and Draw.
 #pragma once
 #include <cstdint>
 
@@ -12,10 +12,14 @@ enum MenuId : int32_t {
     MenuLine = 6,
     MenuFill = 7,
     MenuClearScreen = 8,
+    MenuUndo = 9,
+    MenuRedo = 10,
     MenuBackgroundBase = 15,  // 15..30: background 0..15
 };
 
-// Builds the menus, the three shortcuts and the initial check marks.
+// Builds the menus, their shortcuts, the initial check marks and the greying of Undo and Redo.
 void buildMenuBar();
+// Greys Undo and Redo when there is nothing to undo or redo.
+void updateEditMenu();
 // Checks the background item that equals backgroundColour and clears the other fifteen.
 void updateBackgroundMenu();

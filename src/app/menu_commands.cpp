@@ -3,12 +3,20 @@
 #include "app/menu_bar.h"
 #include "app/startup.h"
 #include "file/file_commands.h"
+#include "model/background_colour.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
+#include "model/history.h"
 #include "platform/window.h"
 #include "view/glyph_set.h"
 #include "view/picker_view.h"
 #include "view/screen_view.h"
+
+// The picture and its background as the history left them, shown like any other change.
+static void showHistoryStep() {
+    updateBackgroundMenu();
+    renderScreenView();
+}
 
 static void chooseCharset(int32_t charset) {
     setMenuCheck(MenuLower, charset == CharsetLower);
@@ -21,7 +29,7 @@ static void chooseCharset(int32_t charset) {
 
 void handleMenuCommand(int32_t id) {
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16) {
-        editor.backgroundColour = id - MenuBackgroundBase;
+        setBackgroundColour(id - MenuBackgroundBase);
         updateBackgroundMenu();
         renderScreenView();
         return;
@@ -50,6 +58,12 @@ void handleMenuCommand(int32_t id) {
         case MenuClearScreen:
             clearScreen();
             renderScreenView();
+            break;
+        case MenuUndo:
+            if (undoLastStep()) showHistoryStep();
+            break;
+        case MenuRedo:
+            if (redoNextStep()) showHistoryStep();
             break;
         default:
             break;

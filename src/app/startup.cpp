@@ -1,10 +1,12 @@
 #include "app/startup.h"
 
+#include "app/edit_steps.h"
 #include "app/menu_bar.h"
 #include "file/raw_text_file.h"
 #include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
+#include "model/history.h"
 #include "model/screen_buffer.h"
 #include "platform/canvas.h"
 #include "platform/command_line.h"
@@ -53,6 +55,10 @@ void startUp() {
     buildGlyphSet();
     clearScreen();
     if (argumentCount() > 0) loadScreenFile(firstArgument());
+    // The picture on screen now is where the history begins.
+    clearHistory();
+    resetEventSteps();
+    updateEditMenu();
     renderScreenView();
     renderPickerView();
     editor.anchorColumn = -1;

@@ -6,6 +6,7 @@
 
 #include "file/raw_text_file.h"
 #include "model/editor_state.h"
+#include "model/history.h"
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
 #include "file_system/file_access.h"
@@ -21,6 +22,8 @@ void openCommand() {
 
     // Read once more without the size test: a shorter file replaces only its leading bytes.
     if (!openPictureFile(path)) return;
+    // Part of the same step as the load above: one Open is undone at once.
+    recordWholePicture();
     readBlock(pictureImage(), PictureImageBytes);
     editor.backgroundColour = readByte();
     closeReading();

@@ -1,7 +1,10 @@
 #include "file/raw_text_file.h"
 
+#include <cstring>
+
 #include "app/menu_bar.h"
 #include "model/editor_state.h"
+#include "model/history.h"
 #include "model/screen_buffer.h"
 #include "platform/dialogs.h"
 #include "file_system/file_access.h"
@@ -44,9 +47,16 @@ void loadScreenFile(const std::string& path) {
         showMessage("Readfile", "Error read " + path);
         return;
     }
-    uint8_t background;
-    unpackPictureFile(file, screen->codePlane, screen->colourPlane, background);
+    installLoadedPicture(file + FileCodesAt, file + FileColoursAt, file[FileBackgroundAt]);
+}
+
+void installLoadedPicture(const uint8_t* codes, const uint8_t* colours, uint8_t background) {
+    beginStep();
+    recordWholePicture();
+    std::memcpy(screen->codePlane, codes, CellCount);
+    std::memcpy(screen->colourPlane, colours, CellCount);
     editor.backgroundColour = background;
+    endStep();
     updateBackgroundMenu();
     renderPickerView();
 }

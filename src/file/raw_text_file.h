@@ -17,3 +17,6 @@ void writeRawTextBytes();
 bool openPictureFile(const std::string& path);
 // Loads a picture; reports a wrong size or an unreadable file in a message box.
 void loadScreenFile(const std::string& path);
+// Makes a loaded picture the one being edited, as one step of the history: both planes and the background,
+// the background's check mark, and the picker view redrawn. The screen view is left to the caller.
+void installLoadedPicture(const uint8_t* codes, const uint8_t* colours, uint8_t background);

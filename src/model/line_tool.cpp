@@ -30,6 +30,7 @@ void previewLine(int32_t column, int32_t row) {
     drawLine(static_cast<int16_t>(column), static_cast<int16_t>(row), static_cast<int16_t>(editor.anchorColumn),
              static_cast<int16_t>(editor.anchorRow));
     renderScreenView();
+    // Puts back exactly what plotCell reported to the history before it wrote, so no step sees a change.
     std::memcpy(pictureImage(), screen->scratchCopy, PictureImageBytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/history.h"
 #include "model/screen_buffer.h"
 #include "platform/events.h"
 #include "view/screen_view.h"
@@ -19,11 +20,13 @@ void editKey(int32_t key, int32_t modifiers, int32_t column, int32_t row) {
 namespace {
 // Codes and colours always travel together; `count` cells starting at `from` go to `to` (overlap allowed).
 void moveCells(int32_t to, int32_t from, int32_t count) {
+    recordWholePicture();
     std::memmove(screen->codePlane + to, screen->codePlane + from, count);
     std::memmove(screen->colourPlane + to, screen->colourPlane + from, count);
 }
 
 void blankCells(int32_t first, int32_t count) {
+    recordWholePicture();
     std::memset(screen->codePlane + first, BlankCode, count);
     std::memset(screen->colourPlane + first, BlankColour, count);
 }

@@ -64,12 +64,18 @@ void closeSubmenu() {
     if (openMenus.size() > 1) openMenus.pop_back();
 }
 
-void addShortcut(char letter, int32_t id) {
+static void addKeyShortcut(QKeyCombination keys, int32_t id) {
     if (mainWindow == nullptr) return;
-    QShortcut* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(std::toupper(static_cast<unsigned char>(letter)))), mainWindow);
+    QShortcut* shortcut = new QShortcut(QKeySequence(keys), mainWindow);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, shortcut, [id] { postMenuEvent(id); });
 }
+
+static Qt::Key letterKey(char letter) { return Qt::Key(std::toupper(static_cast<unsigned char>(letter))); }
+
+void addShortcut(char letter, int32_t id) { addKeyShortcut(Qt::CTRL | letterKey(letter), id); }
+
+void addShiftShortcut(char letter, int32_t id) { addKeyShortcut(Qt::CTRL | Qt::SHIFT | letterKey(letter), id); }
 
 void setMenuCheck(int32_t id, bool checked) {
     auto item = menuItems.find(id);
@@ -83,6 +89,16 @@ void setMenuCheck(int32_t id, bool checked) {
 bool menuChecked(int32_t id) {
     auto item = menuItems.find(id);
     return item != menuItems.end() && item->second.action->isChecked();
+}
+
+void setMenuEnabled(int32_t id, bool enabled) {
+    auto item = menuItems.find(id);
+    if (item != menuItems.end()) item->second.action->setEnabled(enabled);
+}
+
+bool menuEnabled(int32_t id) {
+    auto item = menuItems.find(id);
+    return item != menuItems.end() && item->second.action->isEnabled();
 }
 
 void forgetMenuItems() {

@@ -27,8 +27,13 @@ void openSubmenu(const std::string& text);
 void closeSubmenu();
 // Control+letter raises the same menu event as item `id`, whatever child has the focus.
 void addShortcut(char letter, int32_t id);
+// The same for Control+Shift+letter.
+void addShiftShortcut(char letter, int32_t id);
 void setMenuCheck(int32_t id, bool checked);
 bool menuChecked(int32_t id);
+// A greyed item cannot be chosen; its shortcuts still raise its menu event.
+void setMenuEnabled(int32_t id, bool enabled);
+bool menuEnabled(int32_t id);
 
 void setWindowTitle(const std::string& text);
 std::string windowTitle();

@@ -22,7 +22,8 @@ struct FakeCanvas {
 };
 
 FakeCanvas canvases[CanvasCount];
-std::map<int32_t, bool> checkMarks;
+std::map<int32_t, bool> checkMarks;  // every item added, with its mark
+std::map<int32_t, bool> greyedItems;
 std::string title;
 }  // namespace
 
@@ -30,6 +31,7 @@ void resetFakePlatform() {
     fake = FakePlatform();
     for (FakeCanvas& canvas : canvases) canvas = FakeCanvas();
     checkMarks.clear();
+    greyedItems.clear();
     title.clear();
     clearEventQueue();
     takeNextEvent();
@@ -63,6 +65,13 @@ void closeSubmenu() { fake.menuLog.push_back("end submenu"); }
 void addShortcut(char letter, int32_t id) {
     fake.menuLog.push_back(std::string("shortcut Ctrl+") + letter + " " + std::to_string(id));
 }
+void addShiftShortcut(char letter, int32_t id) {
+    fake.menuLog.push_back(std::string("shortcut Ctrl+Shift+") + letter + " " + std::to_string(id));
+}
+void setMenuEnabled(int32_t id, bool enabled) {
+    if (checkMarks.count(id)) greyedItems[id] = !enabled;
+}
+bool menuEnabled(int32_t id) { return checkMarks.count(id) && !greyedItems[id]; }
 void setMenuCheck(int32_t id, bool checked) {
     if (checkMarks.count(id)) checkMarks[id] = checked;
 }

@@ -44,9 +44,9 @@ inline std::string viewEventTypeName(ViewEventType type) {
 }
 
 inline std::string menuIdName(int32_t id) {
-    static const char* const Items[] = {"Open", "Save",  "Close", "Lower",      "Upper",
-                                        "Pen",  "Line", "Fill",  "ClearScreen"};
-    if (id >= MenuOpen && id <= MenuClearScreen) return Items[id];
+    static const char* const Items[] = {"Open", "Save", "Close",       "Lower", "Upper", "Pen",
+                                        "Line", "Fill", "ClearScreen", "Undo",  "Redo"};
+    if (id >= MenuOpen && id <= MenuRedo) return Items[id];
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16)
         return caseName("Background", std::to_string(id - MenuBackgroundBase));
     return caseName("Item", numberName(id));

@@ -29,7 +29,8 @@ int32_t randomPosition(std::mt19937& random) {
 }
 
 Event randomEvent(std::mt19937& random) {
-    static const int32_t menuIds[] = {MenuLower, MenuUpper, MenuPen, MenuLine, MenuFill, MenuClearScreen, 9, 14, 31, -1,
+    static const int32_t menuIds[] = {MenuLower, MenuUpper, MenuPen, MenuLine, MenuFill, MenuClearScreen, MenuUndo,
+                                      MenuRedo, 13, 14, 31, -1,
                                       MenuBackgroundBase, MenuBackgroundBase + 6, MenuBackgroundBase + 15};
     static const int32_t keys[] = {KeyInsert, KeyDelete, KeyInsert, KeyDelete, KeyEscape, 65, 0, -1};
     Event event = {ViewEvent, ScreenCanvas, PointerMove, {0, 0, 0, 0, 0}, 0, {}};
@@ -80,7 +81,10 @@ bool changeAllowed(const Event& event, const ScreenBuffer& before, const EditorS
         const bool paintedWithSelection =
             screen->codePlane[cell] == selectedCode && screen->colourPlane[cell] == selectedColour;
         bool allowed = false;
-        if (event.kind == MenuEvent && event.menuId == MenuClearScreen)
+        // What undo and redo put back is checked against whole copies by the history's own storm.
+        if (event.kind == MenuEvent && (event.menuId == MenuUndo || event.menuId == MenuRedo))
+            allowed = true;
+        else if (event.kind == MenuEvent && event.menuId == MenuClearScreen)
             allowed = screen->codePlane[cell] == BlankCode && screen->colourPlane[cell] == BlankColour;
         else if (screenView && event.type == PointerMove)
             allowed = state.toolMode == ToolPen && (event.data.buttons & ButtonLeft) && pointerCell && paintedWithSelection;
