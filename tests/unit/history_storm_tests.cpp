@@ -1,0 +1,145 @@
+// Random edits interleaved with random undos and redos through the real routing, checked after every
+// event against a plain model of the history that keeps a whole copy of the picture for each step.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/event_loop.h"
+#include "app/menu_bar.h"
+#include "model/editor_state.h"
+#include "model/screen_buffer.h"
+#include "platform/events.h"
+#include "platform/window.h"
+#include "support/file_fixture.h"
+#include "support/test_names.h"
+
+namespace {
+
+struct Copy {
+    std::vector<uint8_t> image;
+    int32_t background;
+    bool operator==(const Copy&) const = default;
+};
+
+Copy wholeCopy() { return {currentImage(), editor.backgroundColour}; }
+
+int32_t cellPosition(std::mt19937& random, int32_t cells) {
+    // Mostly inside the grid, now and then beside or below it.
+    return random() % 10 ? int32_t(random() % (16 * cells)) : int32_t(random() % (32 * cells)) - 8 * cells;
+}
+
+// Edits of every kind, pen strokes of several moves, undos and redos in runs; `files` are dropped now and then.
+std::vector<Event> randomEvents(std::mt19937& random, const std::vector<std::string>& files, int32_t count) {
+    static const int32_t menuIds[] = {MenuClearScreen, MenuBackgroundBase + 2, MenuBackgroundBase + 6,
+                                      MenuPen,         MenuPen,                MenuLine,
+                                      MenuFill,        MenuLower,              MenuUpper};
+    std::vector<Event> events;
+    const auto screenEvent = [&](ViewEventType type, int32_t buttons, int32_t key, int32_t modifiers) {
+        events.push_back({ViewEvent, ScreenCanvas, type,
+                          {cellPosition(random, 40), cellPosition(random, 25), buttons, key, modifiers}, 0, {}});
+    };
+    while (int32_t(events.size()) < count) {
+        const uint32_t choice = random() % 100;
+        if (choice < 20) {
+            const int32_t id = random() % 3 ? MenuUndo : MenuRedo;
+            for (uint32_t run = 1 + random() % 4; run > 0; --run) events.push_back({MenuEvent, ScreenCanvas, PointerEnter, {}, id, {}});
+        } else if (choice < 30) {
+            events.push_back({MenuEvent, ScreenCanvas, PointerEnter, {}, menuIds[random() % std::size(menuIds)], {}});
+        } else if (choice < 33) {
+            events.push_back({DropEvent, ScreenCanvas, PointerEnter, {}, 0, files[random() % files.size()]});
+        } else if (choice < 40) {
+            // The picker: a new character or colour to paint with.
+            events.push_back({ViewEvent, PickerCanvas, LeftClick,
+                              {int32_t(random() % 256), int32_t(random() % 272), 0, 0, 0}, 0, {}});
+        } else if (choice < 55) {
+            // A stroke: moves with the left button held, now and then leaving and entering, mostly ending in a click.
+            for (uint32_t move = 1 + random() % 12; move > 0; --move)
+                screenEvent(random() % 8 ? PointerMove : ViewEventType(random() % 2 ? PointerLeave : PointerEnter),
+                            ButtonLeft, 0, 0);
+            screenEvent(random() % 4 ? LeftClick : PointerMove, 0, 0, 0);
+        } else if (choice < 70) {
+            screenEvent(LeftClick, 0, 0, 0);
+        } else if (choice < 78) {
+            screenEvent(RightClick, 0, 0, 0);
+        } else if (choice < 90) {
+            screenEvent(KeyDown, 0, random() % 2 ? KeyInsert : KeyDelete, int32_t(random() % 8));
+        } else {
+            screenEvent(PointerMove, 0, 0, 0);
+        }
+    }
+    return events;
+}
+
+bool dragsOn(const Event& event) {
+    return event.kind == ViewEvent && event.view == ScreenCanvas && (event.data.buttons & ButtonLeft) &&
+           (event.type == PointerMove || event.type == PointerEnter || event.type == PointerLeave);
+}
+
+bool endsDrag(const Event& event) { return event.kind == ViewEvent && event.view == ScreenCanvas && event.type == LeftClick; }
+
+bool isMenu(const Event& event, int32_t id) { return event.kind == MenuEvent && event.menuId == id; }
+
+class HistoryStorm : public FileTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(HistoryStorm, MatchesWholeCopiesAfterEveryEvent) {
+    std::vector<std::string> files;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        std::vector<uint8_t> bytes = patternBytes(RawTextFileSize, seed);
+        bytes[PictureImageBytes] = uint8_t(seed == 3 ? 200 : seed * 5);
+        files.push_back(at("picture" + std::to_string(seed) + ".rawtext"));
+        writeBytes(files.back(), bytes);
+    }
+    files.push_back(at("short.rawtext"));
+    writeBytes(files.back(), patternBytes(RawTextFileSize - 1, 4));
+
+    std::mt19937 random(GetParam());
+    const std::vector<Event> events = randomEvents(random, files, 4000);
+    // The model: a copy after each step, the one shown, and whether a pen stroke is under way.
+    std::vector<Copy> copies = {wholeCopy()};
+    size_t shown = 0;
+    bool dragging = false;
+    bool dragCopied = false;
+    int64_t undone = 0;
+    int64_t redone = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& event = events[i];
+        if (dragging && !dragsOn(event) && !endsDrag(event)) dragging = false;
+        if (dragsOn(event) && !dragging) dragging = true, dragCopied = false;
+        postEvent(event);
+        takeNextEvent();
+        routeEvent();
+        const Copy now = wholeCopy();
+        if (isMenu(event, MenuUndo)) {
+            if (shown > 0) --shown, ++undone;
+        } else if (isMenu(event, MenuRedo)) {
+            if (shown + 1 < copies.size()) ++shown, ++redone;
+        } else if (dragging && dragCopied) {
+            copies[shown] = now;
+        } else if (!(now == copies[shown])) {
+            copies.resize(shown + 1);
+            copies.push_back(now);
+            ++shown;
+            dragCopied = dragging;
+        }
+        if (endsDrag(event)) dragging = false;
+        ASSERT_TRUE(now == copies[shown]) << "seed " << GetParam() << ", event " << i << ": "
+                                          << (isMenu(event, MenuUndo) ? "undo" : isMenu(event, MenuRedo) ? "redo" : "edit")
+                                          << " left a picture unlike the model's step " << shown;
+        if (!dragging) {
+            ASSERT_EQ(menuEnabled(MenuUndo), shown > 0) << "event " << i;
+            ASSERT_EQ(menuEnabled(MenuRedo), shown + 1 < copies.size()) << "event " << i;
+        }
+    }
+    // The storm reached deep into the history both ways.
+    EXPECT_GT(undone, 200);
+    EXPECT_GT(redone, 50);
+    EXPECT_GT(copies.size(), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HistoryStorm, ::testing::Values(1u, 2u, 3u, 20261213u),
+                         [](const auto& info) { return caseName("Seed", std::to_string(info.param)); });
+
+}  // namespace
