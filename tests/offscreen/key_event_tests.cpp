@@ -107,15 +107,22 @@ struct ShortcutCase {
     Qt::Key key;
     CanvasId focused;
     int32_t menuId;
+    Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
 };
 
 const ShortcutCase ShortcutCases[] = {
     {"OpenOnScreenView", Qt::Key_O, ScreenCanvas, 0},
     {"SaveOnScreenView", Qt::Key_S, ScreenCanvas, 1},
     {"CloseOnScreenView", Qt::Key_Q, ScreenCanvas, 2},
+    {"UndoOnScreenView", Qt::Key_Z, ScreenCanvas, 9},
+    {"RedoOnScreenView", Qt::Key_Y, ScreenCanvas, 10},
+    {"ShiftRedoOnScreenView", Qt::Key_Z, ScreenCanvas, 10, Qt::ControlModifier | Qt::ShiftModifier},
     {"OpenOnPicker", Qt::Key_O, PickerCanvas, 0},
     {"SaveOnPicker", Qt::Key_S, PickerCanvas, 1},
     {"CloseOnPicker", Qt::Key_Q, PickerCanvas, 2},
+    {"UndoOnPicker", Qt::Key_Z, PickerCanvas, 9},
+    {"RedoOnPicker", Qt::Key_Y, PickerCanvas, 10},
+    {"ShiftRedoOnPicker", Qt::Key_Z, PickerCanvas, 10, Qt::ControlModifier | Qt::ShiftModifier},
 };
 
 void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
@@ -125,7 +132,7 @@ class Shortcuts : public QtProgramTest, public ::testing::WithParamInterface<Sho
 TEST_P(Shortcuts, RaiseTheMenuEventAndNoKeyDown) {
     const ShortcutCase& c = GetParam();
     giveKeyboardFocus(ScreenCanvas);
-    QTest::keyClick(canvasWidgets[c.focused], c.key, Qt::ControlModifier);
+    QTest::keyClick(canvasWidgets[c.focused], c.key, c.modifiers);
     const std::vector<Event> events = eventsBesidesModifierKeys();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, MenuEvent);

@@ -49,12 +49,13 @@ void chooseItem(int32_t id) {
     routeEvent();
 }
 
-TEST_F(QtProgramTest, MenuBarHoldsFileModeAndDrawInOrder) {
+TEST_F(QtProgramTest, MenuBarHoldsFileEditModeAndDrawInOrder) {
     std::vector<std::string> titles;
     for (const QAction* action : menuBar->actions()) titles.push_back(action->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Mode", "Draw"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "Mode", "Draw"}));
     EXPECT_EQ(menuTree(menuTitled("File")),
               (std::vector<std::string>{"Open\tCtrl+O", "Save\tCtrl+S", "-", "Close\tCtrl+Q"}));
+    EXPECT_EQ(menuTree(menuTitled("Edit")), (std::vector<std::string>{"Undo\tCtrl+Z", "Redo\tCtrl+Y"}));
     EXPECT_EQ(menuTree(menuTitled("Mode")),
               (std::vector<std::string>{"Lower", "Upper", "[Background]", "0", "1", "2", "3", "4", "5", "6", "7", "8",
                                         "9", "10", "11", "12", "13", "14", "15", "[end]"}));
@@ -66,6 +67,8 @@ class MenuItems : public QtProgramTest, public ::testing::WithParamInterface<int
 TEST_P(MenuItems, RaiseAMenuEventWithTheirIdentifier) {
     QAction* action = menuItem(GetParam());
     ASSERT_NE(action, nullptr);
+    // Undo and Redo start greyed, with nothing to undo or redo.
+    setMenuEnabled(GetParam(), true);
     action->trigger();
     const std::vector<Event> events = takeQueuedEvents();
     ASSERT_EQ(events.size(), 1u);
@@ -74,7 +77,7 @@ TEST_P(MenuItems, RaiseAMenuEventWithTheirIdentifier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItems,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                            27, 28, 29, 30),
                          [](const auto& info) { return menuIdName(info.param); });
 
@@ -117,6 +120,24 @@ TEST_F(QtProgramTest, ChoosingAnItemDoesNotFlipItsMarkBeforeTheProgramActs) {
     menuItem(MenuPen)->trigger();
     EXPECT_TRUE(menuChecked(MenuUpper));
     EXPECT_FALSE(menuChecked(MenuPen));
+}
+
+TEST_F(QtProgramTest, UndoAndRedoAreGreyedWhileThereIsNothingToUndoOrRedo) {
+    const auto greying = [] {
+        return std::vector<bool>{menuItem(MenuUndo)->isEnabled(), menuItem(MenuRedo)->isEnabled()};
+    };
+    EXPECT_EQ(greying(), (std::vector<bool>{false, false}));
+    EXPECT_TRUE(menuItem(MenuOpen)->isEnabled());
+    chooseItem(MenuClearScreen);
+    EXPECT_EQ(greying(), (std::vector<bool>{false, false})) << "clearing a blank picture changes nothing";
+    chooseItem(MenuBackgroundBase + 2);
+    EXPECT_EQ(greying(), (std::vector<bool>{true, false}));
+    chooseItem(MenuUndo);
+    EXPECT_EQ(greying(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(checkedItems(), (std::vector<int32_t>{MenuUpper, MenuBackgroundBase + 6}));
+    chooseItem(MenuRedo);
+    EXPECT_EQ(greying(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(checkedItems(), (std::vector<int32_t>{MenuUpper, MenuBackgroundBase + 2}));
 }
 
 TEST_F(QtProgramTest, ChosenToolChangesNothingElse) {
