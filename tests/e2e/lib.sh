@@ -141,8 +141,8 @@ click_picker_cell() {
     sleep 0.1
 }
 
-# Chooses a menu item with real input: open the File menu, step right to menu `$1` (0 File, 1 Mode,
-# 2 Draw), down to item `$2` (0 = first), and press Return.
+# Chooses a menu item with real input: open the File menu, step right to menu `$1` (0 File, 1 Edit,
+# 2 Mode, 3 Draw), down to item `$2` (0 = first), and press Return.
 choose_menu_item() {
     xdotool mousemove $((WX + 15)) $((WY + PICTURE_TOP / 2)) click 1
     sleep 0.3

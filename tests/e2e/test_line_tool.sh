@@ -4,7 +4,7 @@ source "$E2E_DIR/lib.sh"
 start_tegrel
 click_picker_cell 8 7   # picker index 120: code 81 (the ball) in the upper-case set
 expect_title "Tegrel 0.9 char:81"
-choose_menu_item 2 1    # Draw > line
+choose_menu_item 3 1    # Draw > line
 click_cell 0 0
 click_cell 4 2
 # Painted from the second click back to the anchor: (4,2) (3,2) (2,1) (1,1) (0,0).

@@ -6,10 +6,10 @@ start_tegrel
 click_picker_cell 1 0   # "A"
 click_picker_cell 2 16  # red
 paint_cell 3 4
-# Mode > Background > 9 (brown): the submenu opens with Right, its first item is "0".
+# Mode > Background > 9 (brown): Mode is the third title, the submenu opens with Right, its first item is "0".
 xdotool mousemove $((WX + 15)) $((WY + PICTURE_TOP / 2)) click 1
 sleep 0.3
-xdotool key Right Down Down Right
+xdotool key Right Right Down Down Right
 sleep 0.2
 for _ in $(seq 9); do xdotool key Down; done
 xdotool key Return
