@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
     met &= reportRatio(collector, "BM_RenderPickerView", "BM_FillPickerImage", "<=", 4);
     met &= reportRatio(collector, "BM_NaivePainterScreenView", "BM_RenderScreenView", ">=", 50);
     met &= reportRatio(collector, "BM_ConvertImageExhaustive", "BM_ConvertImage", ">=", 100);
+    // An undo and a redo together take no longer than the one redraw that follows each.
+    met &= reportRatio(collector, "BM_RenderScreenView", "BM_UndoRedoFullPicture", ">=", 1);
     reportStartUp("/proc/self/exe");
     std::fflush(stdout);
     return matches && met ? 0 : 1;
