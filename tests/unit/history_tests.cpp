@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "model/history.h"
 #include "model/picker_order.h"
 #include "support/file_fixture.h"
+#include "support/temp_folder.h"
 #include "view/palette.h"
 
 namespace {
@@ -373,18 +373,15 @@ TEST_F(History, UndoKeepsTheLineAnchorAndTheSelection) {
 }
 
 TEST(HistoryAtStartUp, BeginsWithThePictureFromTheCommandLine) {
-    std::string pattern = "/tmp/tegrel-history-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string path = pattern + "/start.rawtext";
-    writeBytes(path, patternBytes(RawTextFileSize, 8));
-    startFakeProgram({path});
+    const TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    folder.write("start.rawtext", patternBytes(RawTextFileSize, 8));
+    startFakeProgram({folder / "start.rawtext"});
     EXPECT_EQ(screen->codePlane[0], patternBytes(RawTextFileSize, 8)[0]);
     EXPECT_EQ(undoStepCount(), 0);
     EXPECT_FALSE(menuEnabled(MenuUndo));
     routeMenu(MenuUndo);
     EXPECT_EQ(screen->codePlane[0], patternBytes(RawTextFileSize, 8)[0]);
-    std::remove(path.c_str());
-    rmdir(pattern.c_str());
 }
 
 // Steps made straight through the model, as many as the limits need.
