@@ -1,4 +1,5 @@
-// Images: the best conversion against the exhaustive search on one photograph-like image, PNG out and in.
+// Images: the best conversions (both measures) against their exhaustive searches on one photograph-like
+// image, PNG out and in.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "formats/image_fitting.h"
 #include "formats/image_format.h"
 #include "c64/char_rom.h"
+#include "formats/perceptual_matching.h"
 #include "support/exhaustive_matching.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"
@@ -69,6 +71,17 @@ void BM_ConvertImageExhaustive(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(exhaustiveMatchCells(input.image, input.glyphs, C64Palette.data(), -1));
 }
 
+void BM_ConvertImagePerceptual(benchmark::State& state) {
+    const ConversionInput& input = conversionInput();
+    for (auto _ : state) benchmark::DoNotOptimize(matchCellsPerceptual(input.image, input.glyphs, C64Palette.data(), -1));
+}
+
+void BM_ConvertImagePerceptualExhaustive(benchmark::State& state) {
+    const ConversionInput& input = conversionInput();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exhaustivePerceptualMatchCells(input.image, input.glyphs, C64Palette.data(), -1));
+}
+
 Picture busyPicture() {
     Picture picture = blankPicture();
     std::mt19937 random(3);
@@ -94,15 +107,22 @@ void BM_ImportPngExact(benchmark::State& state) {
 
 bool fastConversionMatchesExhaustive() {
     const ConversionInput& input = conversionInput();
-    const CellMatch fast = matchCells(input.image, input.glyphs, C64Palette.data(), -1);
-    const CellMatch exhaustive = exhaustiveMatchCells(input.image, input.glyphs, C64Palette.data(), -1);
-    const bool same = fast.codes == exhaustive.codes && fast.colours == exhaustive.colours &&
-                      fast.background == exhaustive.background;
-    std::printf("fast conversion equals the exhaustive search: %s\n", same ? "yes" : "NO");
-    return same;
+    auto same = [](const CellMatch& fast, const CellMatch& exhaustive) {
+        return fast.codes == exhaustive.codes && fast.colours == exhaustive.colours &&
+               fast.background == exhaustive.background;
+    };
+    const bool rgb = same(matchCells(input.image, input.glyphs, C64Palette.data(), -1),
+                          exhaustiveMatchCells(input.image, input.glyphs, C64Palette.data(), -1));
+    const bool perceptual = same(matchCellsPerceptual(input.image, input.glyphs, C64Palette.data(), -1),
+                                 exhaustivePerceptualMatchCells(input.image, input.glyphs, C64Palette.data(), -1));
+    std::printf("fast conversion equals the exhaustive search: rgb %s, perceptual %s\n", rgb ? "yes" : "NO",
+                perceptual ? "yes" : "NO");
+    return rgb && perceptual;
 }
 
 BENCHMARK(BM_ConvertImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertImageExhaustive)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ConvertImagePerceptual)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertImagePerceptualExhaustive)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportPng)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportPngExact)->Unit(benchmark::kMillisecond);

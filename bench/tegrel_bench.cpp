@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
     met &= reportRatio(collector, "BM_ConvertImageExhaustive", "BM_ConvertImage", ">=", 100);
     // An undo and a redo together take no longer than the one redraw that follows each.
     met &= reportRatio(collector, "BM_RenderScreenView", "BM_UndoRedoFullPicture", ">=", 1);
+    met &= reportRatio(collector, "BM_ConvertImagePerceptual", "BM_ConvertImage", "<=", 5);
+    met &= reportRatio(collector, "BM_ConvertImagePerceptualExhaustive", "BM_ConvertImagePerceptual", ">=", 100);
     reportStartUp("/proc/self/exe");
     std::fflush(stdout);
     return matches && met ? 0 : 1;

@@ -7,7 +7,8 @@
 
 enum OptionKey : int {
     OptionFrom = 256, OptionTo, OptionCharset, OptionBorder, OptionSyntax, OptionDataOnly, OptionColour,
-    OptionBackground, OptionScale, OptionWithBorder, OptionFrame, OptionVersion,
+    OptionBackground, OptionScale, OptionWithBorder, OptionFrame, OptionVersion, OptionMetric, OptionCodes,
+    OptionTerminal, OptionNoScroll,
 };
 
 static const struct option LongOptions[] = {
@@ -24,6 +25,10 @@ static const struct option LongOptions[] = {
     {"scale", required_argument, nullptr, OptionScale},
     {"with-border", no_argument, nullptr, OptionWithBorder},
     {"frame", required_argument, nullptr, OptionFrame},
+    {"metric", required_argument, nullptr, OptionMetric},
+    {"codes", required_argument, nullptr, OptionCodes},
+    {"terminal", no_argument, nullptr, OptionTerminal},
+    {"no-scroll", no_argument, nullptr, OptionNoScroll},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptionVersion},
     {nullptr, 0, nullptr, 0},
@@ -46,6 +51,27 @@ static int32_t numberOption(ConvertRequest& request, const char* option, const c
 static void choiceError(ConvertRequest& request, const char* option, const char* text, const char* choices) {
     if (request.usageError.empty())
         request.usageError = std::string("--") + option + " takes " + choices + ", not '" + text + "'";
+}
+
+// A list of screen codes and ranges, "32,160,64-127,192-255"; false when it is not one.
+static bool parseCodeList(const std::string& text, std::bitset<256>& codes) {
+    codes.reset();
+    size_t at = 0;
+    auto number = [&](int32_t& value) {
+        const size_t start = at;
+        value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && value <= 255) value = 10 * value + (text[at++] - '0');
+        return at > start && value <= 255;
+    };
+    while (at < text.size()) {
+        int32_t first, last;
+        if (!number(first)) return false;
+        last = first;
+        if (at < text.size() && text[at] == '-' && (++at, !number(last) || last < first)) return false;
+        for (int32_t code = first; code <= last; ++code) codes[size_t(code)] = true;
+        if (at < text.size() && (text[at] != ',' || ++at == text.size())) return false;
+    }
+    return true;
 }
 
 ConvertRequest parseConvertCommandLine(int argc, char** argv) {
@@ -80,6 +106,19 @@ ConvertRequest parseConvertCommandLine(int argc, char** argv) {
         case OptionScale: request.options.scale = numberOption(request, "scale", optarg, 1, 8); break;
         case OptionWithBorder: request.options.withBorder = true; break;
         case OptionFrame: request.options.frame = numberOption(request, "frame", optarg, 0, 1 << 30); break;
+        case OptionMetric:
+            if (value == "perceptual") request.options.metric = MetricPerceptual;
+            else if (value == "rgb") request.options.metric = MetricRgb;
+            else choiceError(request, "metric", optarg, "perceptual or rgb");
+            break;
+        case OptionCodes:
+            if (!parseCodeList(value, request.options.codes))
+                choiceError(request, "codes", optarg, "screen codes 0..255 and ranges of them separated by commas (32,160,64-127)");
+            else if (request.options.codes.none() && request.usageError.empty())
+                request.usageError = "--codes leaves no screen code to draw with";
+            break;
+        case OptionTerminal: request.options.terminal = true; break;
+        case OptionNoScroll: request.options.noScroll = true; break;
         case 'h': request.help = true; break;
         case OptionVersion: request.version = true; break;
         case ':':

@@ -12,6 +12,7 @@
 #include "file_system/file_access.h"
 #include "file_system/file_names.h"
 #include "file_system/path_parts.h"
+#include "formats/image_format.h"
 
 // No picture format comes near this; a larger input is refused rather than read into memory.
 constexpr int64_t InputLimit = 256 << 20;
@@ -113,6 +114,9 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
     for (const std::string& note : imported.notes) report(input, note);
 
     Picture& picture = imported.picture;
+    if (options.withBorder && options.border < 0 && !imported.borderHeld && to.exportFile == exportPng)
+        report(input, "holds no border colour; --with-border draws the border in colour " + std::to_string(picture.border) +
+                          " (--border N chooses another)");
     if (options.border >= 0) picture.border = options.border;
     if (options.charset >= 0) picture.charset = options.charset;
     options.outputName = nameOf(output);

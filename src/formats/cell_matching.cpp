@@ -1,7 +1,9 @@
 #include "formats/cell_matching.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "c64/glyphs.h"
 #include "c64/grid.h"
 
 // With S a glyph's set pixels, p_i a pixel's colour sum over its w source pixels and the squares left
@@ -15,10 +17,10 @@
 // no drawing costs more than that one (A_B(S) - A_B(S) = 0 is among the colours tried). So a cell is blank
 // exactly when no drawing beats base_B, blank winning every tie with the background-only drawings; any
 // remaining tie is among drawings that show a foreground pixel and goes to the lowest code, then colour.
+// Codes left out by --codes are never drawn; colour B stays among every usable glyph's colours.
 
 namespace {
 
-constexpr int32_t GlyphCount = 256;
 constexpr int32_t ColourCount = 16;
 // |A| stays below w · 3 · 64 · 255² · 2 and a difference of two below 1.5 times that: 32-bit numbers hold
 // it up to this weight (blocks of up to 5 × 5 pixels), which lets the compiler work on several at once.
@@ -30,6 +32,7 @@ struct Tables {
     Whole twiceRed[ColourCount], twiceGreen[ColourCount], twiceBlue[ColourCount], squared[ColourCount];
     Whole weightedCount[GlyphCount];  // w·|S|
     bool inverses;                    // glyphs 128..255 invert 0..127, so their sums follow by difference
+    bool usable[GlyphCount];
 };
 
 // Per background: the cell's least cost over all drawings less base_B (never above 0), and the drawing.
@@ -38,6 +41,7 @@ struct CellBest {
     int64_t base[ColourCount];
     uint8_t code[ColourCount];
     uint8_t colour[ColourCount];
+    bool blank[ColourCount];
 };
 
 template <typename Whole>
@@ -111,21 +115,24 @@ void matchCell(const FittedImage& image, int32_t column, int32_t row, const uint
         // The least gain first, then the lowest glyph that has it.
         Whole gain = 0;
         for (int32_t g = 0; g < GlyphCount; ++g) {
-            const Whole delta = glyphBest[g] - cost[b][g];
+            const Whole delta = tables.usable[g] ? glyphBest[g] - cost[b][g] : 0;
             gain = delta < gain ? delta : gain;
         }
         int32_t code = -1;
         if (gain < 0)
-            for (code = 0; glyphBest[code] - cost[b][code] != gain;) ++code;
+            for (code = 0; !tables.usable[code] || glyphBest[code] - cost[b][code] != gain;) ++code;
         best.gain[b] = gain;
-        best.code[b] = code < 0 ? BlankCode : uint8_t(code);
-        best.colour[b] = code < 0 ? BlankColour : glyphColour[code];
+        best.code[b] = uint8_t(code);
+        best.colour[b] = code < 0 ? 0 : glyphColour[code];
+        best.blank[b] = code < 0;
     }
 }
 
 template <typename Whole>
-Tables<Whole> makeTables(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette) {
+Tables<Whole> makeTables(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
+                         const CodeSet& codes) {
     Tables<Whole> tables;
+    for (int32_t g = 0; g < GlyphCount; ++g) tables.usable[g] = codes[size_t(g)];
     for (int32_t k = 0; k < ColourCount; ++k) {
         const Whole red = palette[k] & 0xFF, green = (palette[k] >> 8) & 0xFF, blue = (palette[k] >> 16) & 0xFF;
         tables.twiceRed[k] = 2 * red;
@@ -147,8 +154,8 @@ Tables<Whole> makeTables(const FittedImage& image, const uint8_t* glyphs, const 
 
 template <typename Whole>
 std::vector<CellBest> matchAllCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
-                                    int32_t firstBackground, int32_t lastBackground) {
-    const Tables<Whole> tables = makeTables<Whole>(image, glyphs, palette);
+                                    const CodeSet& codes, int32_t firstBackground, int32_t lastBackground) {
+    const Tables<Whole> tables = makeTables<Whole>(image, glyphs, palette, codes);
     std::vector<CellBest> cells(size_t(image.columns) * size_t(image.rows));
     for (int32_t row = 0; row < image.rows; ++row)
         for (int32_t column = 0; column < image.columns; ++column)
@@ -159,13 +166,24 @@ std::vector<CellBest> matchAllCells(const FittedImage& image, const uint8_t* gly
 
 }  // namespace
 
-CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette, int32_t background) {
+CellDrawing blankDrawing(const CodeSet& codes, const uint8_t* glyphs, int32_t background) {
+    if (codes[BlankCode]) return {BlankCode, BlankColour};
+    for (int32_t g = 0; g < GlyphCount; ++g)
+        if (codes[size_t(g)] && std::all_of(glyphs + 8 * g, glyphs + 8 * g + 8, [](uint8_t bits) { return bits == 0; }))
+            return {uint8_t(g), BlankColour};
+    int32_t lowest = 0;
+    while (lowest < GlyphCount - 1 && !codes[size_t(lowest)]) ++lowest;
+    return {uint8_t(lowest), uint8_t(background)};
+}
+
+CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette, int32_t background,
+                     const CodeSet& codes) {
     const int32_t firstBackground = background >= 0 ? background : 0;
     const int32_t lastBackground = background >= 0 ? background : ColourCount - 1;
     const std::vector<CellBest> cells =
         image.weight <= Narrow32Weight
-            ? matchAllCells<int32_t>(image, glyphs, palette, firstBackground, lastBackground)
-            : matchAllCells<int64_t>(image, glyphs, palette, firstBackground, lastBackground);
+            ? matchAllCells<int32_t>(image, glyphs, palette, codes, firstBackground, lastBackground)
+            : matchAllCells<int64_t>(image, glyphs, palette, codes, firstBackground, lastBackground);
     int64_t total[ColourCount] = {};
     for (const CellBest& cell : cells)
         for (int32_t b = firstBackground; b <= lastBackground; ++b) total[b] += cell.base[b] + cell.gain[b];
@@ -173,9 +191,11 @@ CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint
     for (int32_t b = firstBackground + 1; b <= lastBackground; ++b)
         if (total[b] < total[chosen]) chosen = b;
     CellMatch match{std::vector<uint8_t>(cells.size()), std::vector<uint8_t>(cells.size()), chosen};
+    const CellDrawing blank = blankDrawing(codes, glyphs, chosen);
     for (size_t cell = 0; cell < cells.size(); ++cell) {
-        match.codes[cell] = cells[cell].code[chosen];
-        match.colours[cell] = cells[cell].colour[chosen];
+        const bool isBlank = cells[cell].blank[chosen];
+        match.codes[cell] = isBlank ? blank.code : cells[cell].code[chosen];
+        match.colours[cell] = isBlank ? blank.colour : cells[cell].colour[chosen];
     }
     return match;
 }

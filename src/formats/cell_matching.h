@@ -1,5 +1,6 @@
 // The best picture for a fitted image: per cell the glyph and colour, and the background, of least squared error.
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -11,9 +12,22 @@ struct CellMatch {
     int32_t background;
 };
 
+// The screen codes a conversion may draw with (--codes); never empty.
+using CodeSet = std::bitset<256>;
+inline CodeSet everyCode() { return CodeSet().set(); }
+
+// What a cell shows when its best drawing shows only the background: code 32 in colour 14; without 32, the
+// lowest usable code whose glyph is empty, in colour 14; without one, the lowest usable code in the background.
+struct CellDrawing {
+    uint8_t code;
+    uint8_t colour;
+};
+CellDrawing blankDrawing(const CodeSet& codes, const uint8_t* glyphs, int32_t background);
+
 // `glyphs` holds the 256 glyphs of the character set (code g at bytes 8g .. 8g + 7), `palette` the 16
 // colourValues; `background` 0..15 fixes the background, -1 lets the least total error choose it.
 // The error of a drawing is the sum of squared red, green and blue differences over every source pixel.
-// Ties: a cell whose best drawing shows only the background is blank (code 32, colour 14); otherwise the
-// lowest code, then the lowest colour; between backgrounds, the lowest index.
-CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette, int32_t background);
+// Ties: a cell whose best drawing shows only the background is blank (blankDrawing); otherwise the lowest
+// code, then the lowest colour; between backgrounds, the lowest index.
+CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette, int32_t background,
+                     const CodeSet& codes = everyCode());

@@ -26,7 +26,10 @@ FittedImage blockSums(const RgbImage& image, int32_t left, int32_t top, int32_t 
     return fitted;
 }
 
-// The palette index every pixel outside the picture shows, or -1.
+constexpr int32_t SeveralColours = -2;
+
+// The palette index every pixel outside the picture shows; -1 for one colour outside the palette,
+// SeveralColours when they differ.
 int32_t borderColour(const RgbImage& image, int32_t scale) {
     const uint32_t first = image.pixels[0] & 0xFFFFFF;
     const int32_t left = BorderLeft * scale, right = image.width - BorderRight * scale;
@@ -34,7 +37,8 @@ int32_t borderColour(const RgbImage& image, int32_t scale) {
     for (int32_t y = 0; y < image.height; ++y)
         for (int32_t x = 0; x < image.width; ++x) {
             const bool inside = x >= left && x < right && y >= top && y < bottom;
-            if (!inside && (image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF) != first) return -1;
+            if (!inside && (image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF) != first)
+                return SeveralColours;
         }
     for (int32_t index = 0; index < 16; ++index)
         if ((C64Palette[size_t(index)] & 0xFFFFFF) == first) return index;
@@ -63,10 +67,11 @@ Fitting fitImage(const RgbImage& image) {
     if (width % framedWidth == 0 && height % framedHeight == 0 && width / framedWidth == height / framedHeight) {
         const int32_t scale = width / framedWidth;
         fitting.image = blockSums(image, BorderLeft * scale, BorderTop * scale, scale);
-        fitting.border = borderColour(image, scale);
-        fitting.notes.push_back(fitting.border >= 0
-                                    ? "border colour " + std::to_string(fitting.border) + " found around the picture"
-                                    : "the border around the picture is not one palette colour; it is left out");
+        const int32_t border = borderColour(image, scale);
+        fitting.border = std::max(border, -1);
+        fitting.notes.push_back(border >= 0 ? "border colour " + std::to_string(border) + " found around the picture"
+                                : border == SeveralColours ? "the border holds several colours; it is not reported"
+                                                           : "the border is not one of the 16 colours; it is not reported");
         return fitting;
     }
     // Whole-number rounding of the fitted size, the longer side filling the picture.

@@ -4,11 +4,56 @@
 
 #include "formats/cell_matching.h"
 #include "formats/image_fitting.h"
+#include "formats/perceptual_matching.h"
 #include "platform/image_codec.h"
 #include "c64/glyph_cells.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"
 #include "c64/picture_drawing.h"
+
+namespace {
+
+// Whether every fitted pixel stands for source pixels all of one palette colour: the image may be a rendering.
+bool onlyPaletteColours(const FittedImage& image, const uint32_t* palette) {
+    for (const PixelSums& pixel : image.pixels) {
+        const int64_t w = image.weight;
+        if (pixel.red % w != 0 || pixel.green % w != 0 || pixel.blue % w != 0) return false;
+        const int64_t red = pixel.red / w, green = pixel.green / w, blue = pixel.blue / w;
+        if (pixel.squares != w * (red * red + green * green + blue * blue)) return false;
+        const uint32_t colour = uint32_t(red | green << 8 | blue << 16);
+        if (std::none_of(palette, palette + 16, [&](uint32_t entry) { return (entry & 0xFFFFFF) == colour; })) return false;
+    }
+    return true;
+}
+
+// Whether the match draws every fitted pixel in exactly its colour.
+bool drawsExactly(const FittedImage& image, const CellMatch& match, const uint8_t* glyphs, const uint32_t* palette) {
+    const int32_t width = 8 * image.columns;
+    for (int32_t y = 0; y < 8 * image.rows; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t cell = size_t(y / 8) * size_t(image.columns) + size_t(x / 8);
+            const bool set = (glyphs[8 * match.codes[cell] + y % 8] >> (7 - x % 8)) & 1;
+            const uint32_t drawn = palette[set ? match.colours[cell] & 15 : match.background];
+            const PixelSums& pixel = image.pixels[size_t(y) * size_t(width) + size_t(x)];
+            if (pixel.red != image.weight * (drawn & 0xFF) || pixel.green != image.weight * ((drawn >> 8) & 0xFF) ||
+                pixel.blue != image.weight * ((drawn >> 16) & 0xFF))
+                return false;
+        }
+    return true;
+}
+
+// The least error of the metric asked for; an image that a picture draws exactly is read as that picture
+// under either metric (blurring one cell's edge into the next could otherwise favour another).
+CellMatch bestMatch(const FittedImage& image, const uint8_t* glyphs, const ConvertOptions& options) {
+    if (options.metric == MetricRgb) return matchCells(image, glyphs, C64Palette.data(), options.background, options.codes);
+    if (onlyPaletteColours(image, C64Palette.data())) {
+        CellMatch exact = matchCells(image, glyphs, C64Palette.data(), options.background, options.codes);
+        if (drawsExactly(image, exact, glyphs, C64Palette.data())) return exact;
+    }
+    return matchCellsPerceptual(image, glyphs, C64Palette.data(), options.background, options.codes);
+}
+
+}  // namespace
 
 ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
@@ -22,9 +67,10 @@ ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     Picture& picture = result.picture;
     if (options.charset >= 0) picture.charset = options.charset;
     if (fitting.border >= 0) picture.border = fitting.border;
+    result.borderHeld = fitting.border >= 0;
     uint8_t glyphs[GlyphTableBytes];
     buildGlyphs(glyphs, picture.charset);
-    const CellMatch match = matchCells(fitting.image, glyphs, C64Palette.data(), options.background);
+    const CellMatch match = bestMatch(fitting.image, glyphs, options);
     std::copy(match.codes.begin(), match.codes.end(), picture.codes);
     std::copy(match.colours.begin(), match.colours.end(), picture.colours);
     picture.background = uint8_t(match.background);

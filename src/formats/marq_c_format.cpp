@@ -225,6 +225,7 @@ ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
     }
     Picture& picture = result.picture;
     picture.border = c64Colour(wanted.values[0]);
+    result.borderHeld = true;
     picture.background = wanted.values[1];
     const uint8_t* codes = wanted.values.data() + FrameHeadValues;
     const uint8_t* colours = codes + cells;

@@ -182,6 +182,7 @@ static void readFrame(FrameReader& reader, const json& frame, const std::string&
     if (!reader.error.empty()) return;
     picture.background = uint8_t(background);
     picture.border = c64Colour(uint8_t(border));
+    result.borderHeld = borderGiven;
     if (!backgroundGiven)
         result.notes.push_back("no backgroundColor given; the background is " + std::to_string(background));
 

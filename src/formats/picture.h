@@ -1,5 +1,6 @@
 // A picture as the converter carries it between formats: what a picture file holds, and what a C64 needs too.
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Picture {
 Picture blankPicture();
 
 enum AsmSyntax : int32_t { SyntaxAcme, Syntax64tass, SyntaxCa65 };
+// What an image conversion minimises: the perceptual measure (formats/perceptual_measure.h) or squared RGB error.
+enum ImageMetric : int32_t { MetricPerceptual, MetricRgb };
 
 // The command's options as the formats see them; -1 marks a number the user did not give.
 struct ConvertOptions {
@@ -33,6 +36,10 @@ struct ConvertOptions {
     int32_t scale = 1;
     bool withBorder = false;
     int32_t frame = 0;
+    int32_t metric = MetricPerceptual;
+    std::bitset<256> codes = std::bitset<256>().set();  // the screen codes an image conversion may use
+    bool terminal = false;     // SEQ import: quote mode never switches on, as terminal programs print
+    bool noScroll = false;     // SEQ import: printing the last cell does not scroll the screen
     std::string outputName;    // the output's file name without its folder ("-" for standard output)
     std::string outputExtension;  // lower case, without the dot; empty when the format was named by --to
 };
@@ -42,6 +49,7 @@ struct ImportedPicture {
     Picture picture;
     std::string error;
     std::vector<std::string> notes;
+    bool borderHeld = false;  // the file gave the border colour (a .c or Petmate frame, a bordered image)
 };
 
 inline int32_t c64Colour(uint8_t value) { return value & 15; }

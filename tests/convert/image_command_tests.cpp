@@ -49,7 +49,9 @@ TEST_F(ImageCommand, WritesPngAtTheScaleAskedWithTheBorder) {
     EXPECT_EQ(pngSize(read("plain.png")), std::make_pair(320u, 200u));
     const ProcessResult framed = run({"--scale", "2", "--with-border", "a.rawtext", "framed.png"});
     EXPECT_EQ(framed.status, 0) << framed.errors;
-    EXPECT_EQ(framed.errors, "");
+    // A .rawtext file holds no border: the one drawn is named.
+    EXPECT_EQ(framed.errors, "tegrel-convert: a.rawtext: holds no border colour; --with-border draws the border in "
+                             "colour 14 (--border N chooses another)\n");
     EXPECT_EQ(pngSize(read("framed.png")), std::make_pair(768u, 544u));
     const ProcessResult piped = run({"--from", "rawtext", "--to", "png", "--scale", "8", "-", "-"}, letterPicture());
     EXPECT_EQ(piped.status, 0) << piped.errors;

@@ -1,4 +1,5 @@
-// The fast conversion against the exhaustive search: the same codes, colours and background for any image.
+// The fast conversions against the exhaustive searches: the same codes, colours and background for any
+// image, under both measures and with the codes restricted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include "formats/cell_matching.h"
 #include "formats/image_fitting.h"
 #include "c64/char_rom.h"
+#include "formats/perceptual_matching.h"
+#include "formats/picture.h"
 #include "support/exhaustive_matching.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"
@@ -84,14 +87,32 @@ FittedImage topLeftCells(const RgbImage& image, int32_t columns, int32_t rows) {
 
 constexpr int32_t RandomGlyphs = -1;  // a made-up glyph set whose upper half does not invert the lower
 
+// No letters or digits in the upper-case set: --codes 32,160,64-127,192-255.
+CodeSet graphicsCodes() {
+    CodeSet codes;
+    codes[32] = codes[160] = true;
+    for (int32_t code = 64; code < 128; ++code) codes[size_t(code)] = codes[size_t(code + 128)] = true;
+    return codes;
+}
+
+// Full blocks and a few shapes, but no empty glyph and no space: blank cells take the lowest code in the
+// background colour.
+CodeSet blocksOnly() {
+    CodeSet codes;
+    for (int32_t code : {97, 98, 160, 225, 226}) codes[size_t(code)] = true;
+    return codes;
+}
+
 struct MatchCase {
     const char* name;
     FittedImage (*image)();
     int32_t charset;
     int32_t background;  // -1: chosen
+    CodeSet (*codes)() = everyCode;
 };
 
-void expectSameMatch(const FittedImage& image, int32_t charset, int32_t background) {
+void expectSameMatch(const FittedImage& image, int32_t charset, int32_t background, const CodeSet& codes,
+                     int32_t metric) {
     uint8_t glyphs[2048];
     if (charset == RandomGlyphs) {
         std::mt19937 random(9);
@@ -99,20 +120,30 @@ void expectSameMatch(const FittedImage& image, int32_t charset, int32_t backgrou
     } else {
         buildGlyphs(glyphs, charset);
     }
-    const CellMatch fast = matchCells(image, glyphs, C64Palette.data(), background);
-    const CellMatch reference = exhaustiveMatchCells(image, glyphs, C64Palette.data(), background);
+    const CellMatch fast = metric == MetricRgb ? matchCells(image, glyphs, C64Palette.data(), background, codes)
+                                               : matchCellsPerceptual(image, glyphs, C64Palette.data(), background, codes);
+    const CellMatch reference = metric == MetricRgb
+                                    ? exhaustiveMatchCells(image, glyphs, C64Palette.data(), background, codes)
+                                    : exhaustivePerceptualMatchCells(image, glyphs, C64Palette.data(), background, codes);
     EXPECT_EQ(fast.background, reference.background);
     ASSERT_EQ(fast.codes.size(), reference.codes.size());
     for (size_t cell = 0; cell < fast.codes.size(); ++cell) {
         EXPECT_EQ(fast.codes[cell], reference.codes[cell]) << "cell " << cell;
         EXPECT_EQ(fast.colours[cell], reference.colours[cell]) << "cell " << cell;
+        EXPECT_TRUE(codes[fast.codes[cell]]) << "cell " << cell;
     }
 }
 
 class FastMatchEqualsExhaustive : public testing::TestWithParam<MatchCase> {};
+class PerceptualMatchEqualsExhaustive : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(FastMatchEqualsExhaustive, SameCodesColoursAndBackground) {
-    expectSameMatch(GetParam().image(), GetParam().charset, GetParam().background);
+    expectSameMatch(GetParam().image(), GetParam().charset, GetParam().background, GetParam().codes(), MetricRgb);
+}
+
+TEST_P(PerceptualMatchEqualsExhaustive, SameCodesColoursAndBackground) {
+    expectSameMatch(GetParam().image(), GetParam().charset, GetParam().background, GetParam().codes(),
+                    MetricPerceptual);
 }
 
 // Small images search every background; the full ones fix it (a full free search takes seconds), apart
@@ -137,9 +168,37 @@ const MatchCase MatchCases[] = {
     {"NoisyRenderingFull", [] { return fittedPixels(noisyRendering(5, 40), GridColumns, GridRows); }, CharsetUpper, -1},
     {"RandomFullBackgroundFixed", [] { return fittedPixels(randomImage(40, 25, 4), 40, 25); }, CharsetUpper, 0},
     {"GradientFullBackgroundFixed", [] { return fittedPixels(gradientImage(40, 25), 40, 25); }, CharsetLower, 12},
+    {"RandomSmallGraphicsCodes", [] { return fittedPixels(randomImage(5, 4, 11), 5, 4); }, CharsetUpper, -1, graphicsCodes},
+    {"GradientSmallBlocksOnly", [] { return fittedPixels(gradientImage(6, 3), 6, 3); }, CharsetUpper, -1, blocksOnly},
 };
 
-INSTANTIATE_TEST_SUITE_P(Images, FastMatchEqualsExhaustive, testing::ValuesIn(MatchCases),
-                         [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+// The perceptual search prices three channels of blurred pixels: its full images fix the background.
+const MatchCase PerceptualCases[] = {
+    {"RandomSmall", [] { return fittedPixels(randomImage(5, 4, 1), 5, 4); }, CharsetUpper, -1},
+    {"RandomSmallLower", [] { return fittedPixels(randomImage(4, 3, 2), 4, 3); }, CharsetLower, -1},
+    {"RandomSmallMadeUpGlyphs", [] { return fittedPixels(randomImage(4, 3, 6), 4, 3); }, RandomGlyphs, -1},
+    {"ExactRenderingSmall", [] { return topLeftCells(noisyRendering(8, 0), 6, 4); }, CharsetUpper, -1},
+    {"NoisyRenderingSmall", [] { return topLeftCells(noisyRendering(3, 30), 6, 4); }, CharsetLower, -1},
+    {"GradientSmall", [] { return fittedPixels(gradientImage(6, 3), 6, 3); }, CharsetUpper, -1},
+    {"GradientSmallBackgroundFixed", [] { return fittedPixels(gradientImage(6, 3), 6, 3); }, CharsetLower, 9},
+    {"FlatColourSmall",
+     [] {
+         RgbImage image = blankImage(3, 2);
+         std::fill(image.pixels.begin(), image.pixels.end(), rgb(111, 79, 37));
+         return fittedPixels(image, 3, 2);
+     },
+     CharsetUpper, -1},
+    {"BlocksOfThreeSmall", [] { return blockReduced(4, 3, 3, 3); }, CharsetUpper, -1},
+    {"RandomSmallGraphicsCodes", [] { return fittedPixels(randomImage(5, 4, 11), 5, 4); }, CharsetUpper, -1, graphicsCodes},
+    {"GradientSmallBlocksOnly", [] { return fittedPixels(gradientImage(6, 3), 6, 3); }, CharsetUpper, -1, blocksOnly},
+    {"NoisyRenderingFullBackgroundFixed", [] { return fittedPixels(noisyRendering(5, 40), GridColumns, GridRows); },
+     CharsetUpper, 6},
+    {"GradientFullBackgroundFixed", [] { return fittedPixels(gradientImage(40, 25), 40, 25); }, CharsetLower, 0},
+};
+
+std::string caseName(const testing::TestParamInfo<MatchCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Images, FastMatchEqualsExhaustive, testing::ValuesIn(MatchCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Images, PerceptualMatchEqualsExhaustive, testing::ValuesIn(PerceptualCases), caseName);
 
 }  // namespace

@@ -78,21 +78,26 @@ struct RoundTrip {
 
 class ExactImport : public testing::TestWithParam<RoundTrip> {};
 
-TEST_P(ExactImport, GivesThePictureBack) {
+TEST_P(ExactImport, GivesThePictureBackUnderBothMeasures) {
     const RoundTrip& trip = GetParam();
     const Picture picture = everyCodePicture(trip.charset, trip.background);
     ConvertOptions options;
     options.scale = trip.scale;
     options.withBorder = trip.withBorder;
     options.charset = trip.charset;
-    const ImportedPicture imported = importImage(exportPng(picture, options), options);
-    ASSERT_EQ(imported.error, "");
-    expectSamePicture(imported.picture, normalised(picture));
-    if (trip.withBorder) {
-        EXPECT_EQ(imported.picture.border, 9);
-        EXPECT_EQ(imported.notes, std::vector<std::string>{"border colour 9 found around the picture"});
-    } else {
-        EXPECT_EQ(imported.notes, std::vector<std::string>{});
+    const Bytes file = exportPng(picture, options);
+    for (const int32_t metric : {MetricPerceptual, MetricRgb}) {
+        SCOPED_TRACE(metric == MetricRgb ? "rgb" : "perceptual");
+        options.metric = metric;
+        const ImportedPicture imported = importImage(file, options);
+        ASSERT_EQ(imported.error, "");
+        expectSamePicture(imported.picture, normalised(picture));
+        if (trip.withBorder) {
+            EXPECT_EQ(imported.picture.border, 9);
+            EXPECT_EQ(imported.notes, std::vector<std::string>{"border colour 9 found around the picture"});
+        } else {
+            EXPECT_EQ(imported.notes, std::vector<std::string>{});
+        }
     }
 }
 
@@ -147,6 +152,7 @@ constexpr uint32_t GreyBetween11And12 = 0x585858;
 
 TEST(ImageImportTies, EqualColoursGoToTheLowerIndex) {
     ConvertOptions options;
+    options.metric = MetricRgb;
     options.background = 0;
     const ImportedPicture fixed = importImage(png(flatImage(320, 200, GreyBetween11And12)), options);
     EXPECT_EQ(fixed.picture.background, 0);
@@ -158,13 +164,14 @@ TEST(ImageImportTies, EqualColoursGoToTheLowerIndex) {
 
 // Blank cells on background 11 cost as much as full glyphs in colour 11 on any lower background.
 TEST(ImageImportTies, EqualBackgroundsGoToTheLowerIndex) {
-    const ImportedPicture free = importImage(png(flatImage(320, 200, GreyBetween11And12)), {});
+    ConvertOptions options;
+    options.metric = MetricRgb;
+    const ImportedPicture free = importImage(png(flatImage(320, 200, GreyBetween11And12)), options);
     EXPECT_EQ(free.picture.background, 0);
     for (int32_t cell = 0; cell < CellCount; ++cell) {
         ASSERT_EQ(free.picture.codes[cell], 160) << cell;
         ASSERT_EQ(free.picture.colours[cell], 11) << cell;
     }
-    ConvertOptions options;
     options.background = 12;
     const ImportedPicture fixed = importImage(png(flatImage(320, 200, GreyBetween11And12)), options);
     EXPECT_EQ(fixed.picture.background, 12);
@@ -174,7 +181,26 @@ TEST(ImageImportTies, EqualBackgroundsGoToTheLowerIndex) {
     }
 }
 
-// A rendering with noise: the fixed background is kept and the cells are the best for it.
+// Under the perceptual measure too: a full block blurs to itself, so it draws its colour exactly as a blank
+// cell on that background does. Green (5) with one step more red is no exact rendering of a picture.
+TEST(ImageImportTies, PerceptualFullBlocksAndBlanksTieToTheLowerBackground) {
+    const uint32_t nearGreen = C64Palette[5] + 1;
+    const ImportedPicture free = importImage(png(flatImage(320, 200, nearGreen)), {});
+    EXPECT_EQ(free.picture.background, 0);
+    for (int32_t cell = 0; cell < CellCount; ++cell) {
+        ASSERT_EQ(free.picture.codes[cell], 160) << cell;  // not 224, the other full glyph
+        ASSERT_EQ(free.picture.colours[cell], 5) << cell;
+    }
+    ConvertOptions options;
+    options.background = 5;
+    const ImportedPicture fixed = importImage(png(flatImage(320, 200, nearGreen)), options);
+    for (int32_t cell = 0; cell < CellCount; ++cell) {
+        ASSERT_EQ(fixed.picture.codes[cell], BlankCode) << cell;
+        ASSERT_EQ(fixed.picture.colours[cell], BlankColour) << cell;
+    }
+}
+
+// A rendering with noise: the fixed background is kept and the cells are the best for it, under both measures.
 TEST(ImageImportBackground, FixedIsKeptWithTheBestCellsForIt) {
     Picture picture = everyCodePicture(CharsetUpper, 6);
     RgbImage image;
@@ -184,19 +210,26 @@ TEST(ImageImportBackground, FixedIsKeptWithTheBestCellsForIt) {
     for (uint32_t& pixel : image.pixels) pixel ^= random() & 0x070707;
     const Bytes file = png(image);
 
-    ConvertOptions options;
-    options.background = 3;
-    const ImportedPicture fixed = importImage(file, options);
-    ASSERT_EQ(fixed.error, "");
-    EXPECT_EQ(fixed.picture.background, 3);
     uint8_t glyphs[2048];
     buildGlyphs(glyphs, CharsetUpper);
-    const CellMatch reference = exhaustiveMatchCells(fittedPixels(image, GridColumns, GridRows), glyphs, C64Palette.data(), 3);
-    EXPECT_TRUE(std::equal(reference.codes.begin(), reference.codes.end(), fixed.picture.codes));
-    EXPECT_TRUE(std::equal(reference.colours.begin(), reference.colours.end(), fixed.picture.colours));
+    const FittedImage fitted = fittedPixels(image, GridColumns, GridRows);
+    for (const int32_t metric : {MetricPerceptual, MetricRgb}) {
+        SCOPED_TRACE(metric == MetricRgb ? "rgb" : "perceptual");
+        ConvertOptions options;
+        options.metric = metric;
+        options.background = 3;
+        const ImportedPicture fixed = importImage(file, options);
+        ASSERT_EQ(fixed.error, "");
+        EXPECT_EQ(fixed.picture.background, 3);
+        const CellMatch reference = metric == MetricRgb ? exhaustiveMatchCells(fitted, glyphs, C64Palette.data(), 3)
+                                                        : exhaustivePerceptualMatchCells(fitted, glyphs, C64Palette.data(), 3);
+        EXPECT_TRUE(std::equal(reference.codes.begin(), reference.codes.end(), fixed.picture.codes));
+        EXPECT_TRUE(std::equal(reference.colours.begin(), reference.colours.end(), fixed.picture.colours));
 
-    const ImportedPicture free = importImage(file, {});
-    EXPECT_EQ(free.picture.background, 6);  // the picture's own background, under light noise
+        options.background = -1;
+        const ImportedPicture free = importImage(file, options);
+        EXPECT_EQ(free.picture.background, 6);  // the picture's own background, under light noise
+    }
 }
 
 TEST(ImageImport, ACorruptFileIsRefusedWithTheLibrarysReason) {
@@ -281,10 +314,15 @@ TEST(Fitting, ABorderOfMixedColoursIsCutAwayWithANote) {
     image.pixels[5] = 0;  // one border pixel differs
     const Fitting fitting = fitImage(image);
     EXPECT_EQ(fitting.border, -1);
-    EXPECT_EQ(fitting.notes,
-              std::vector<std::string>{"the border around the picture is not one palette colour; it is left out"});
+    EXPECT_EQ(fitting.notes, std::vector<std::string>{"the border holds several colours; it is not reported"});
     EXPECT_EQ(fitting.image.weight, 4);
     EXPECT_EQ(fitting.image.pixels[0].green, 4 * 0x8D);
+}
+
+TEST(Fitting, ABorderOfAColourOutsideThePaletteIsNotReported) {
+    const Fitting fitting = fitImage(flatImage(384, 272, 0x438D59));
+    EXPECT_EQ(fitting.border, -1);
+    EXPECT_EQ(fitting.notes, std::vector<std::string>{"the border is not one of the 16 colours; it is not reported"});
 }
 
 }  // namespace

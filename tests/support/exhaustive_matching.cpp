@@ -22,7 +22,7 @@ bool glyphIsEmpty(const uint8_t* glyph) {
 }  // namespace
 
 CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
-                               int32_t background) {
+                               int32_t background, const CodeSet& codes) {
     const int32_t width = 8 * image.columns;
     const size_t cellCount = size_t(image.columns) * size_t(image.rows);
     CellMatch best{{}, {}, -1};
@@ -45,7 +45,7 @@ CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, 
                 int32_t leastCode = 0, leastColour = 0;
                 bool blank = false;  // some drawing of the least error shows only the background
                 for (int32_t g = 0; g < 256; ++g)
-                    for (int32_t c = 0; c < 16; ++c) {
+                    for (int32_t c = 0; c < 16 && codes[size_t(g)]; ++c) {
                         int64_t sum = 0;
                         for (int32_t y = 0; y < 8; ++y)
                             for (int32_t x = 0; x < 8; ++x)
@@ -61,8 +61,72 @@ CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, 
                         }
                     }
                 const size_t cell = size_t(row) * image.columns + size_t(column);
-                match.codes[cell] = blank ? 32 : uint8_t(leastCode);
-                match.colours[cell] = blank ? 14 : uint8_t(leastColour);
+                const CellDrawing blankCell = blankDrawing(codes, glyphs, b);
+                match.codes[cell] = blank ? blankCell.code : uint8_t(leastCode);
+                match.colours[cell] = blank ? blankCell.colour : uint8_t(leastColour);
+                total += least;
+            }
+        if (total < bestTotal) {
+            bestTotal = total;
+            best = match;
+        }
+    }
+    return best;
+}
+
+int64_t perceptualCellCost(const PerceptualImage& image, int32_t column, int32_t row, const int16_t* mask,
+                           const LabColour& fore, const LabColour& back) {
+    const int64_t q = MaskSteps;
+    const size_t width = size_t(8 * image.columns);
+    int64_t sum = 0;
+    for (int32_t y = 0; y < 8; ++y)
+        for (int32_t x = 0; x < 8; ++x) {
+            const size_t at = size_t(8 * row + y) * width + size_t(8 * column + x);
+            const int64_t m = mask[8 * y + x];
+            const int64_t lightness = (q - m) * back.lightness + m * fore.lightness - q * image.lightness[at];
+            const int64_t a = (q - m) * back.a + m * fore.a - q * image.a[at];
+            const int64_t b = (q - m) * back.b + m * fore.b - q * image.b[at];
+            sum += lightness * lightness + a * a + b * b;
+        }
+    return sum;
+}
+
+CellMatch exhaustivePerceptualMatchCells(const FittedImage& fitted, const uint8_t* glyphs, const uint32_t* palette,
+                                         int32_t background, const CodeSet& codes) {
+    const PerceptualImage image = perceptualImage(fitted);
+    const std::vector<int16_t> masks = blurredGlyphMasks(glyphs);
+    LabColour colours[16];
+    for (int32_t k = 0; k < 16; ++k) colours[k] = labColour(palette[k]);
+    const size_t cellCount = size_t(image.columns) * size_t(image.rows);
+    CellMatch best{{}, {}, -1};
+    int64_t bestTotal = std::numeric_limits<int64_t>::max();
+    for (int32_t b = 0; b < 16; ++b) {
+        if (background >= 0 && b != background) continue;
+        CellMatch match{std::vector<uint8_t>(cellCount), std::vector<uint8_t>(cellCount), b};
+        int64_t total = 0;
+        for (int32_t row = 0; row < image.rows; ++row)
+            for (int32_t column = 0; column < image.columns; ++column) {
+                int64_t least = std::numeric_limits<int64_t>::max();
+                int32_t leastCode = 0, leastColour = 0;
+                bool blank = false;
+                for (int32_t g = 0; g < 256; ++g)
+                    for (int32_t c = 0; c < 16 && codes[size_t(g)]; ++c) {
+                        const int64_t sum =
+                            perceptualCellCost(image, column, row, masks.data() + 64 * g, colours[c], colours[b]);
+                        const bool onlyBackground = c == b || glyphIsEmpty(glyphs + 8 * g);
+                        if (sum < least) {
+                            least = sum;
+                            leastCode = g;
+                            leastColour = c;
+                            blank = onlyBackground;
+                        } else if (sum == least) {
+                            blank = blank || onlyBackground;
+                        }
+                    }
+                const size_t cell = size_t(row) * image.columns + size_t(column);
+                const CellDrawing blankCell = blankDrawing(codes, glyphs, b);
+                match.codes[cell] = blank ? blankCell.code : uint8_t(leastCode);
+                match.colours[cell] = blank ? blankCell.colour : uint8_t(leastColour);
                 total += least;
             }
         if (total < bestTotal) {
