@@ -78,26 +78,42 @@ Bytes exportSeq(const Picture& picture, const ConvertOptions&) {
     return writer.stream;
 }
 
+namespace {
+
+std::string times(int64_t count) {
+    return count == 1 ? "once" : count == 2 ? "twice" : std::to_string(count) + " times";
+}
+
+// One line for every character-set code that acted: "switches to lower case 3 times, last to upper case".
+std::string charsetNote(int64_t toLower, int64_t toUpper, int32_t last) {
+    const char* lastName = last == CharsetLower ? "lower case" : "upper case";
+    std::string text = "switches to ";
+    if (toLower > 0 && toUpper > 0)
+        text.append("lower case ").append(times(toLower)).append(" and to upper case ").append(times(toUpper))
+            .append(", last to ").append(lastName);
+    else if (toLower + toUpper > 1)
+        text.append(lastName).append(" ").append(times(toLower + toUpper));
+    else
+        text.append(lastName);
+    return text.append(" (C64 outputs keep the last set unless --charset is given; a .rawtext file holds none)");
+}
+
+}  // namespace
+
 ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
-    SeqScreen screen = clearedSeqScreen(BlankColour);
+    SeqScreen screen = clearedSeqScreen(BlankColour, SeqReading{options.terminal, options.noScroll});
     screen.colour = options.colour >= 0 ? options.colour : BlankColour;
-    int32_t charsetCodes = 0;
-    for (size_t offset = 0; offset < file.size(); ++offset) {
-        const uint8_t code = file[offset];
-        // In quote mode or after insert the code prints as a symbol instead.
-        const bool selectsCharset = (code == PetsciiLowerCase || code == PetsciiUpperCase) && !screen.quoteMode &&
-                                    screen.insertsPending == 0;
-        printSeqCode(screen, code);
-        if (selectsCharset && ++charsetCodes <= 3)
-            result.notes.push_back(std::string("selects the ") +
-                                   (code == PetsciiLowerCase ? "lower and upper case" : "upper case and graphics") +
-                                   " character set at byte " + std::to_string(offset) +
-                                   " (C64 outputs keep it unless --charset is given; a .rawtext file holds none)");
-    }
-    if (charsetCodes > 3) result.notes.push_back(std::to_string(charsetCodes - 3) + " more character set codes");
-    std::memcpy(result.picture.codes, screen.codes, CellCount);
-    std::memcpy(result.picture.colours, screen.colours, CellCount);
+    for (const uint8_t code : file) printSeqCode(screen, code);
+    if (screen.charsetSelected >= 0)
+        result.notes.push_back(charsetNote(screen.lowerCaseCodes, screen.upperCaseCodes, screen.charsetSelected));
+    if (screen.quotedControls)
+        result.notes.push_back("prints colour or cursor codes after a double quote as symbols, as a C64 printing it "
+                               "would; it was probably made for a terminal: --terminal reads it as one");
+    if (screen.lastCellScrolls > 0 && screen.lastCellScrolls == screen.scrolls)
+        result.notes.push_back("printing the last cell (39, 24) scrolled the screen up; editors that write such "
+                               "streams mean it to stay: --no-scroll keeps it");
+    readSeqScreen(screen, result.picture.codes, result.picture.colours);
     result.picture.background = uint8_t(options.background >= 0 ? options.background : 0);
     if (screen.charsetSelected >= 0) result.picture.charset = screen.charsetSelected;
     return result;

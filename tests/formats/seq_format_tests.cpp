@@ -164,7 +164,7 @@ Bytes operator+(Bytes first, const Bytes& second) {
     return first;
 }
 
-const uint8_t A = 0x41, B = 0x42, C = 0x43, X = 0x58, Red = 0x1C, RvsOn = 0x12, RvsOff = 0x92, Return = 0x0D,
+const uint8_t A = 0x41, B = 0x42, C = 0x43, X = 0x58, Y = 0x59, Red = 0x1C, RvsOn = 0x12, RvsOff = 0x92, Return = 0x0D,
               Down = 0x11, Up = 0x91, Right = 0x1D, Left = 0x9D, Home = 0x13, Clear = 0x93, Insert = 0x94,
               Delete = 0x14, Quote = 0x22, Green = 0x1E;
 
@@ -184,6 +184,11 @@ std::vector<ImportCase> importCases() {
         {"Clear", {A, B, Down, Clear, C}, {{0, 0, 3, 14}, {1, 0, 32, 14}, {0, 1, 32, 14}}},
         {"InsertOpensASpace", {A, B, C, Left, Left, Insert, X}, {{0, 0, 1, 14}, {1, 0, 24, 14}, {2, 0, 2, 14}, {3, 0, 3, 14}}},
         {"AfterInsertControlsAreSymbols", {A, B, Left, Insert, Red, C}, {{1, 0, 0x9C, 14}, {2, 0, 3, 14}, {3, 0, 32, 14}}},
+        {"InsertAfterInsertOpensAnotherCell", {A, B, C, Left, Left, Insert, Insert, X, Y},
+         {{0, 0, 1, 14}, {1, 0, 24, 14}, {2, 0, 25, 14}, {3, 0, 2, 14}, {4, 0, 3, 14}, {5, 0, 32, 14}}},
+        {"InsertAfterInsertStillLeavesDeleteASymbol", {A, Left, Insert, Insert, Delete, X},
+         {{0, 0, 0x94, 14}, {1, 0, 24, 14}, {2, 0, 1, 14}}},
+        {"InsertInQuoteModeIsASymbol", {Quote, Insert, A}, {{0, 0, 34, 14}, {1, 0, 0xD4, 14}, {2, 0, 1, 14}}},
         {"DeleteClosesUp", {A, B, C, Left, Delete, X}, {{0, 0, 1, 14}, {1, 0, 24, 14}, {2, 0, 32, 14}}},
         {"QuoteModeShowsControls", {Quote, Red, RvsOn, Home, A}, {{0, 0, 34, 14}, {1, 0, 0x9C, 14}, {2, 0, 0x92, 14}, {3, 0, 0x93, 14}, {4, 0, 1, 14}}},
         {"SecondQuoteEndsQuoteMode", {Quote, Quote, Red, A}, {{1, 0, 34, 14}, {2, 0, 1, 2}}},
@@ -235,13 +240,94 @@ TEST(SeqImportOptions, CursorColourBackgroundAndCharsetNotes) {
     EXPECT_EQ(imported.picture.background, 11);
     EXPECT_EQ(imported.picture.charset, CharsetLower);
     ASSERT_EQ(imported.notes.size(), 1u);  // in quote mode $8E is a symbol, not a character-set code
-    EXPECT_NE(imported.notes[0].find("lower and upper case character set at byte 0"), std::string::npos);
+    EXPECT_EQ(imported.notes[0], "switches to lower case (C64 outputs keep the last set unless --charset is given; "
+                                 "a .rawtext file holds none)");
     EXPECT_EQ(imported.picture.codes[2], 0xCE);
 
     const ImportedPicture plain = importSeq({A}, {});
     EXPECT_EQ(plain.picture.background, 0);
     EXPECT_EQ(plain.picture.colours[0], 14);
     EXPECT_TRUE(plain.notes.empty());
+}
+
+namespace {
+
+const std::string CharsetTail = " (C64 outputs keep the last set unless --charset is given; a .rawtext file holds none)";
+const std::string TerminalNote = "prints colour or cursor codes after a double quote as symbols, as a C64 printing it "
+                                 "would; it was probably made for a terminal: --terminal reads it as one";
+const std::string NoScrollNote = "printing the last cell (39, 24) scrolled the screen up; editors that write such "
+                                 "streams mean it to stay: --no-scroll keeps it";
+
+Bytes lastCellThen(const Bytes& more) {
+    return Bytes{X} + repeated(Down, 24) + repeated(Right, 38) + Bytes{A} + more;
+}
+
+struct ReadingCase {
+    const char* name;
+    Bytes stream;
+    bool terminal, noScroll;
+    std::vector<CellWanted> cells;
+    std::vector<std::string> notes;
+};
+void PrintTo(const ReadingCase& param, std::ostream* stream) { *stream << param.name; }
+
+std::vector<ReadingCase> readingCases() {
+    return {
+        {"QuotedColourIsASymbolAndSuggestsTerminal", {Quote, Red, A, Quote}, false, false,
+         {{0, 0, 34, 14}, {1, 0, 0x9C, 14}, {2, 0, 1, 14}}, {TerminalNote}},
+        {"TerminalActsOnColoursAfterAQuote", {Quote, Red, A, Quote, Green, B}, true, false,
+         {{0, 0, 34, 14}, {1, 0, 1, 2}, {2, 0, 34, 2}, {3, 0, 2, 5}}, {}},
+        {"TerminalActsOnCursorCodesAfterInsert", {A, B, Left, Insert, Red, Up, C}, true, false,
+         {{0, 0, 1, 14}, {1, 0, 3, 2}, {2, 0, 2, 14}}, {}},
+        {"QuotedReverseAloneSuggestsNothing", {Quote, RvsOn, A}, false, false, {{1, 0, 0x92, 14}}, {}},
+        {"LastCellScrollsAndSuggestsNoScroll", lastCellThen({}), false, false,
+         {{0, 0, 32, 14}, {39, 23, 1, 14}, {0, 24, 32, 14}}, {NoScrollNote}},
+        {"NoScrollKeepsTheScreenAndTheCursor", lastCellThen({B}), false, true,
+         {{0, 0, 24, 14}, {38, 24, 32, 14}, {39, 24, 2, 14}}, {}},
+        {"ScrollsForOtherReasonsSuggestNothing", lastCellThen({Return}), false, false,
+         {{0, 0, 32, 14}, {39, 22, 1, 14}}, {}},
+        {"NoScrollStillScrollsOnReturn", lastCellThen({Return, B}), false, true,
+         {{0, 0, 32, 14}, {39, 23, 1, 14}, {0, 24, 2, 14}}, {}},
+        {"OneCharsetCode", {0x0E, A}, false, false, {{0, 0, 1, 14}}, {"switches to lower case" + CharsetTail}},
+        {"OneKindThreeTimes", {0x8E, A, 0x8E, 0x8E}, false, false, {}, {"switches to upper case 3 times" + CharsetTail}},
+        {"BothKinds", {0x0E, 0x8E, 0x0E, 0x0E, 0x8E}, false, false, {},
+         {"switches to lower case 3 times and to upper case twice, last to upper case" + CharsetTail}},
+    };
+}
+
+}  // namespace
+
+class SeqReadings : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(SeqReadings, ShowWhatTheirCallersSawAndSuggestTheOtherReading) {
+    ConvertOptions options;
+    options.terminal = GetParam().terminal;
+    options.noScroll = GetParam().noScroll;
+    const ImportedPicture imported = importSeq(GetParam().stream, options);
+    ASSERT_EQ(imported.error, "");
+    for (const CellWanted& wanted : GetParam().cells) {
+        const int32_t cell = wanted.x + 40 * wanted.y;
+        EXPECT_EQ(imported.picture.codes[cell], wanted.code) << "(" << wanted.x << ", " << wanted.y << ")";
+        EXPECT_EQ(imported.picture.colours[cell], wanted.colour) << "(" << wanted.x << ", " << wanted.y << ")";
+    }
+    EXPECT_EQ(imported.notes, GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, SeqReadings, testing::ValuesIn(readingCases()),
+                         [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+
+// A stream that scrolls far more often than the strip of rows is tall: the screen is the last 25 rows.
+TEST(SeqImportScrolling, ManyScrollsLeaveTheLastRows) {
+    Bytes stream;
+    for (int32_t line = 0; line < 10000; ++line) {
+        stream.push_back(uint8_t(0x30 + line % 10));
+        stream.push_back(Return);
+    }
+    const ImportedPicture imported = importSeq(stream, {});
+    ScreenEditorModel model = modelScreen(32, 14, 14);
+    modelPrint(model, stream);
+    for (int32_t cell = 0; cell < 1000; ++cell) ASSERT_EQ(model.cells[cell / 40][cell % 40].code, imported.picture.codes[cell]);
+    EXPECT_EQ(imported.picture.codes[40 * 23], 0x30 + 9999 % 10);
 }
 
 // Random streams of every kind of code: the import and the reference model must show the same screen.

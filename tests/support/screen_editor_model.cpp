@@ -162,8 +162,9 @@ void modelPrint(ScreenEditorModel& m, uint8_t c) {
         put(m, screenCodeOf(c));
         return;
     }
-    // In quote mode (but for delete) and after insert, control codes show as reversed symbols.
-    if (m.insertCount || (m.quote && c != Delete)) {
+    // In quote mode (but for delete) and after insert (but for another insert, which opens a further cell),
+    // control codes show as reversed symbols.
+    if ((m.insertCount && c != Insert) || (m.quote && c != Delete)) {
         put(m, uint8_t(128 | (c & 31) | (c >= 128 ? 64 : 0)));
         return;
     }
