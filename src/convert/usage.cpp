@@ -19,8 +19,10 @@ static const char* const ImagesText =
     "Images are read as any picture they show: an exact multiple of 320x200 pixels, or of 384x272 with\n"
     "the border, is reduced by averaging blocks (the border cut away); any other size is scaled to fit\n"
     "320x200 with its aspect ratio kept, centred on black. Every cell then gets the glyph of --charset and\n"
-    "the colour, and the picture the background, that give the least squared colour error: the best\n"
-    "conversion there is. An image written by tegrel-convert gives its picture back.\n";
+    "the colour, and the picture the background, that give the least error (--metric): the best\n"
+    "conversion there is. An image written by tegrel-convert gives its picture back.\n"
+    "SEQ streams are read as the C64's own print routine shows them; --terminal and --no-scroll read\n"
+    "them as terminal programs and editors do, and a note says when a stream looks made for one.\n";
 
 static const char* const OptionsText =
     "Options:\n"
@@ -39,6 +41,15 @@ static const char* const OptionsText =
     "  --scale N             PNG output: each picture pixel as an N x N square, 1..8 (default 1)\n"
     "  --with-border         PNG output: the visible border around the picture\n"
     "  --frame N             imports of several frames: the frame to read, from 0 (default 0)\n"
+    "  --metric perceptual|rgb  image imports: the error minimised; perceptual (default) compares\n"
+    "                        image and picture blurred as seen from a little distance, in OKLab;\n"
+    "                        rgb sums squared red, green and blue differences pixel by pixel\n"
+    "  --codes LIST          image imports: the screen codes that may be used, as numbers and\n"
+    "                        ranges, such as 32,160,64-127,192-255 (no letters or digits)\n"
+    "  --terminal            SEQ import: quote mode never starts, so colour and cursor codes\n"
+    "                        always act, as C64 terminal programs print what a BBS sends\n"
+    "  --no-scroll           SEQ import: printing the last cell (39, 24) does not scroll the\n"
+    "                        screen; the cursor stays there, as editors writing streams intend\n"
     "  -h, --help            show this help\n"
     "  --version             show the version\n"
     "Exit status: 0 on success, 1 when an input cannot be read or converted, 2 for a usage error.\n";

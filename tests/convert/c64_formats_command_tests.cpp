@@ -98,8 +98,8 @@ TEST_F(C64Command, ReadsASeqStreamAndNotesItsCharacterSet) {
     const ProcessResult result = run({"--background", "6", "--colour", "5", "in.seq", "out.rawtext"});
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors,
-              "tegrel-convert: in.seq: selects the lower and upper case character set at byte 0 (C64 outputs keep it "
-              "unless --charset is given; a .rawtext file holds none)\n");
+              "tegrel-convert: in.seq: switches to lower case (C64 outputs keep the last set unless --charset is "
+              "given; a .rawtext file holds none)\n");
     const Bytes picture = folder.read("out.rawtext");
     ASSERT_EQ(picture.size(), 2001u);
     EXPECT_EQ(picture[0], 1);
@@ -112,6 +112,41 @@ TEST_F(C64Command, ReadsASeqStreamAndNotesItsCharacterSet) {
     EXPECT_EQ(folder.read("from-seq.prg")[ViewerProgramSize + 2], 0x17);
     ASSERT_EQ(run({"--charset", "upper", "in.seq", "upper.prg"}).status, 0);
     EXPECT_EQ(folder.read("upper.prg")[ViewerProgramSize + 2], 0x15);
+}
+
+// A stream made for a terminal: a quote, then red and A. Read as a C64 prints it, red shows as a symbol.
+TEST_F(C64Command, TerminalReadingActsOnCodesAfterAQuote) {
+    folder.write("bbs.seq", Bytes{0x22, 0x1C, 0x41});
+    const ProcessResult plain = run({"bbs.seq", "plain.rawtext"});
+    ASSERT_EQ(plain.status, 0) << plain.errors;
+    EXPECT_EQ(plain.errors, "tegrel-convert: bbs.seq: prints colour or cursor codes after a double quote as symbols, "
+                            "as a C64 printing it would; it was probably made for a terminal: --terminal reads it as one\n");
+    EXPECT_EQ(folder.read("plain.rawtext")[1], 0x9C);
+    const ProcessResult terminal = run({"--terminal", "bbs.seq", "terminal.rawtext"});
+    ASSERT_EQ(terminal.status, 0) << terminal.errors;
+    EXPECT_EQ(terminal.errors, "");
+    const Bytes picture = folder.read("terminal.rawtext");
+    EXPECT_EQ(picture[1], 1);
+    EXPECT_EQ(picture[1001], 2);
+}
+
+// An editor's stream that ends on the last cell: the C64 scrolls, the editor meant it to stay.
+TEST_F(C64Command, NoScrollKeepsTheLastCell) {
+    Bytes stream{0x93, 0x58};
+    stream.insert(stream.end(), 24, 0x11);
+    stream.insert(stream.end(), 38, 0x1D);
+    stream.push_back(0x41);
+    folder.write("editor.seq", stream);
+    const ProcessResult plain = run({"editor.seq", "plain.rawtext"});
+    ASSERT_EQ(plain.status, 0) << plain.errors;
+    EXPECT_EQ(plain.errors, "tegrel-convert: editor.seq: printing the last cell (39, 24) scrolled the screen up; "
+                            "editors that write such streams mean it to stay: --no-scroll keeps it\n");
+    EXPECT_EQ(folder.read("plain.rawtext")[959], 1);
+    const ProcessResult kept = run({"--no-scroll", "editor.seq", "kept.rawtext"});
+    EXPECT_EQ(kept.errors, "");
+    const Bytes picture = folder.read("kept.rawtext");
+    EXPECT_EQ(picture[0], 24);
+    EXPECT_EQ(picture[999], 1);
 }
 
 struct C64Failure {
@@ -148,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
         C64Failure{"ColourOutOfRange", {"--colour", "16", "x.seq", "out.rawtext"}, 2,
                    "tegrel-convert: --colour takes a number from 0 to 15, not '16'"},
         C64Failure{"MissingSeq", {"x.seq", "out.rawtext"}, 1, "tegrel-convert: x.seq: no such file"},
+        C64Failure{"UnknownMetric", {"--metric", "fast", "x.png", "out.rawtext"}, 2,
+                   "tegrel-convert: --metric takes perceptual or rgb, not 'fast'"},
+        C64Failure{"CodeAbove255", {"--codes", "32,300", "x.png", "out.rawtext"}, 2,
+                   "tegrel-convert: --codes takes screen codes 0..255 and ranges of them separated by commas "
+                   "(32,160,64-127), not '32,300'"},
+        C64Failure{"CodeRangeBackwards", {"--codes", "127-64", "x.png", "out.rawtext"}, 2,
+                   "tegrel-convert: --codes takes screen codes 0..255 and ranges of them separated by commas "
+                   "(32,160,64-127), not '127-64'"},
+        C64Failure{"NoCodesLeft", {"--codes", "", "x.png", "out.rawtext"}, 2,
+                   "tegrel-convert: --codes leaves no screen code to draw with"},
         C64Failure{"DiskIntoMissingFolder", {"pic.rawtext", "nowhere/out.d64"}, 1,
                    "tegrel-convert: nowhere/out.d64: cannot be written: No such file or directory"},
         C64Failure{"SeqFromWrongSizedPicture", {"pic.asm", "out.seq", "--from", "rawtext"}, 1,

@@ -67,6 +67,36 @@ TEST_F(ImageCommand, APngWrittenReadsBackToThePictureAndItsBorder) {
     EXPECT_EQ(read("b.rawtext"), letterPicture());
 }
 
+TEST_F(ImageCommand, APngWrittenReadsBackUnderTheRgbMetricToo) {
+    write("a.rawtext", letterPicture());
+    ASSERT_EQ(run({"--scale", "2", "a.rawtext", "a.png"}).status, 0);
+    const ProcessResult back = run({"--metric", "rgb", "a.png", "b.rawtext"});
+    EXPECT_EQ(back.status, 0) << back.errors;
+    EXPECT_EQ(read("b.rawtext"), letterPicture());
+}
+
+// A smooth gradient: each metric gives its own picture; --codes keeps every cell to the codes listed.
+TEST_F(ImageCommand, MetricAndCodesChooseWhatIsDrawn) {
+    RgbImage image{640, 400, std::vector<uint32_t>(640 * 400)};
+    for (int32_t y = 0; y < 400; ++y)
+        for (int32_t x = 0; x < 640; ++x) image.pixels[size_t(y * 640 + x)] = uint32_t(x * 255 / 640) | uint32_t(y * 255 / 400) << 8 | 0x400000;
+    const std::vector<uint8_t> file = encodePng(image);
+    write("ramp.png", std::string(file.begin(), file.end()));
+    ASSERT_EQ(run({"ramp.png", "perceptual.rawtext"}).status, 0);
+    ASSERT_EQ(run({"--metric", "rgb", "ramp.png", "rgb.rawtext"}).status, 0);
+    EXPECT_NE(read("perceptual.rawtext"), read("rgb.rawtext"));
+    ASSERT_EQ(run({"--metric", "perceptual", "ramp.png", "named.rawtext"}).status, 0);
+    EXPECT_EQ(read("named.rawtext"), read("perceptual.rawtext"));
+
+    const ProcessResult limited = run({"--codes", "32,160,64-127,192-255", "ramp.png", "limited.rawtext"});
+    ASSERT_EQ(limited.status, 0) << limited.errors;
+    const std::string picture = read("limited.rawtext");
+    for (int32_t cell = 0; cell < 1000; ++cell) {
+        const int32_t code = uint8_t(picture[size_t(cell)]);
+        EXPECT_TRUE(code == 32 || code == 160 || (code >= 64 && code < 128) || code >= 192) << cell << ": " << code;
+    }
+}
+
 TEST_F(ImageCommand, ReadsOtherImageFormats) {
     const std::string convert = programOnPath("convert");
     if (convert.empty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
@@ -128,7 +158,8 @@ TEST_F(ImageCommand, AnImageOfAnotherSizeIsScaledWithANote) {
 
 TEST_F(ImageCommand, HelpNamesTheImageFormatsAndTheFitting) {
     const ProcessResult help = run({"--help"});
-    for (const char* text : {"  png", "  jpeg", "  gif", "  bmp", "centred on black", "--with-border"})
+    for (const char* text : {"  png", "  jpeg", "  gif", "  bmp", "centred on black", "--with-border", "--metric perceptual|rgb",
+                             "--codes LIST", "--terminal", "--no-scroll"})
         EXPECT_NE(help.output.find(text), std::string::npos) << text;
 }
 
