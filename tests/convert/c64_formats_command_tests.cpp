@@ -191,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         C64Failure{"CodeRangeBackwards", {"--codes", "127-64", "x.png", "out.rawtext"}, 2,
                    "tegrel-convert: --codes takes screen codes 0..255 and ranges of them separated by commas "
                    "(32,160,64-127), not '127-64'"},
+        C64Failure{"MetricForASeqStream", {"--metric", "rgb", "x.seq", "out.rawtext"}, 2,
+                   "tegrel-convert: --metric does not apply to reading seq"},
+        C64Failure{"TerminalForAnImage", {"--terminal", "x.png", "out.rawtext"}, 2,
+                   "tegrel-convert: --terminal does not apply to reading png"},
         C64Failure{"NoCodesLeft", {"--codes", "", "x.png", "out.rawtext"}, 2,
                    "tegrel-convert: --codes leaves no screen code to draw with"},
         C64Failure{"DiskIntoMissingFolder", {"pic.rawtext", "nowhere/out.d64"}, 1,
