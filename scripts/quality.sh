@@ -29,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Each photograph fitted as the converter fits any image: scaled to fit 320 x 200 with its aspect ratio kept,
 # centred on black. The converter then reads the fitted image as it is, pixel for pixel.
-python3 - "$work" <<'PYTHON'
+/usr/bin/python3 - "$work" <<'PYTHON'  # Debian's interpreter, which python3-skimage serves
 import os, sys
 import numpy as np
 import skimage
@@ -37,8 +37,8 @@ from skimage import io, transform
 
 work = sys.argv[1]
 folder = os.path.join(os.path.dirname(skimage.__file__), "data")
-photographs = ["astronaut.png", "chelsea.png", "coffee.png", "motorcycle_left.png", "rocket.jpg",
-               "hubble_deep_field.jpg", "immunohistochemistry.png", "color.png", "logo.png"]
+photographs = ["astronaut.png", "chelsea.png", "coffee.png", "motorcycle_left.png", "rocket.jpg", "retina.jpg",
+               "hubble_deep_field.jpg", "ihc.png"]
 for name in photographs:
     path = os.path.join(folder, name)
     if not os.path.exists(path):
