@@ -65,12 +65,17 @@ bool fastDrawingMatchesReference() {
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> medians;
+    std::map<std::string, double> processorMedians;  // seconds
 
     MedianCollector() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                processorMedians[run.run_name.function_name] =
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -83,6 +88,16 @@ bool reportRatio(const MedianCollector& collector, const char* slow, const char*
     const double ratio = a->second / b->second;
     const bool met = std::strcmp(relation, "<=") == 0 ? ratio <= goal : ratio >= goal;
     std::printf("%s / %s = %.2f (goal %s %.0f): %s\n", slow, fast, ratio, relation, goal, met ? "met" : "NOT MET");
+    return met;
+}
+
+// A goal in processor time, which other work on a shared machine does not stretch as it does wall time.
+bool reportProcessorTime(const MedianCollector& collector, const char* name, double goalSeconds) {
+    const auto found = collector.processorMedians.find(name);
+    if (found == collector.processorMedians.end()) return true;
+    const bool met = found->second < goalSeconds;
+    std::printf("%s: %.2f s of processor time (goal: under %.0f s): %s\n", name, found->second, goalSeconds,
+                met ? "met" : "NOT MET");
     return met;
 }
 
@@ -123,6 +138,7 @@ int main(int argc, char** argv) {
     met &= reportRatio(collector, "BM_RenderScreenView", "BM_UndoRedoFullPicture", ">=", 1);
     met &= reportRatio(collector, "BM_ConvertImagePerceptual", "BM_ConvertImage", "<=", 5);
     met &= reportRatio(collector, "BM_ConvertImagePerceptualExhaustive", "BM_ConvertImagePerceptual", ">=", 100);
+    met &= reportProcessorTime(collector, "BM_ImportSeqReturns", 2);
     reportStartUp("/proc/self/exe");
     std::fflush(stdout);
     return matches && met ? 0 : 1;
