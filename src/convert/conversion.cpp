@@ -12,17 +12,27 @@
 #include "file_system/file_access.h"
 #include "file_system/file_names.h"
 #include "file_system/path_parts.h"
+#include "file_system/readable_text.h"
+#include "file_system/same_file.h"
 #include "formats/image_format.h"
 
 // No picture format comes near this; a larger input is refused rather than read into memory.
 constexpr int64_t InputLimit = 256 << 20;
 
-static void report(const std::string& file, const std::string& text) {
-    std::fprintf(stderr, "tegrel-convert: %s: %s\n", file == "-" ? "standard input" : file.c_str(), text.c_str());
+enum FileRole { InputFile, OutputFile };
+
+// A path as a message shows it: "-" is standard input or output, any other name is quoted.
+static std::string shownPath(const std::string& path, FileRole role) {
+    if (path == "-") return role == InputFile ? "standard input" : "standard output";
+    return quotedText(path);
+}
+
+static void report(const std::string& file, const std::string& text, FileRole role = InputFile) {
+    std::fprintf(stderr, "tegrel-convert: %s: %s\n", shownPath(file, role).c_str(), readableLine(text).c_str());
 }
 
 static int usageError(const std::string& text) {
-    std::fprintf(stderr, "tegrel-convert: %s\n%s\n", text.c_str(), UsageHint);
+    std::fprintf(stderr, "tegrel-convert: %s\n%s\n", readableLine(text).c_str(), UsageHint);
     return 2;
 }
 
@@ -87,11 +97,9 @@ static bool writeOutput(const std::string& path, const Bytes& bytes) {
     return finishWriting();
 }
 
-static bool sameFile(const std::string& first, const std::string& second) {
-    if (first == "-" || second == "-") return false;
-    struct stat a, b;
-    if (stat(first.c_str(), &a) != 0 || stat(second.c_str(), &b) != 0) return first == second;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Standard input and output are no files of the command line's.
+static bool sameNamedFile(const std::string& first, const std::string& second) {
+    return first != "-" && second != "-" && sameFile(first, second);
 }
 
 static bool convertFile(const std::string& input, const FileFormat& from, const std::string& output,
@@ -102,8 +110,8 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
         report(input, error);
         return false;
     }
-    if (sameFile(input, output)) {
-        report(output, "is the input file; choose another output name");
+    if (sameNamedFile(input, output)) {
+        report(output, "is the input file; choose another output name", OutputFile);
         return false;
     }
     ImportedPicture imported = from.importFile(file, options);
@@ -128,7 +136,7 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
         return false;
     }
     if (!writeOutput(output, written)) {
-        report(output, std::string("cannot be written: ") + std::strerror(errno));
+        report(output, std::string("cannot be written: ") + std::strerror(errno), OutputFile);
         return false;
     }
     return true;
@@ -143,7 +151,7 @@ static const FileFormat* chosenFormat(FormatUse use, const std::string& named, c
     const bool reading = use == ForReading;
     const FileFormat* format = named.empty() ? formatOfPath(path) : formatNamed(named);
     if (format == nullptr)
-        error = !named.empty() ? "unknown format '" + named + "'"
+        error = !named.empty() ? "unknown format '" + quotedText(named) + "'"
                 : path == "-"  ? std::string(reading ? "reading standard input needs --from FORMAT"
                                                      : "writing standard output needs --to FORMAT")
                                : "cannot tell the format of '" + path + "' from its extension; name it with " +
@@ -163,6 +171,29 @@ static std::string batchOutput(const std::string& input, const std::string& dire
     std::string chosen = extensionOf("." + named);
     if (extensions.find(" " + chosen + " ") == std::string::npos) chosen = extensions.substr(1, extensions.find(' ', 1) - 1);
     return folder + stem + "." + chosen;
+}
+
+// Before anything is written, a batch whose output would be one of its inputs, or which would write two
+// inputs to one output, is refused with one line naming both.
+static bool batchIsSafe(const std::vector<std::string>& inputs, const std::vector<std::string>& outputs) {
+    for (size_t index = 0; index < outputs.size(); ++index) {
+        for (size_t input = 0; input < inputs.size(); ++input) {
+            if (!sameNamedFile(outputs[index], inputs[input])) continue;
+            if (input == index) report(outputs[index], "is the input file; choose another output name", OutputFile);
+            else
+                std::fprintf(stderr, "tegrel-convert: %s would be written to %s, another input of this batch; nothing was converted\n",
+                             shownPath(inputs[index], InputFile).c_str(), shownPath(outputs[index], OutputFile).c_str());
+            return false;
+        }
+        for (size_t earlier = 0; earlier < index; ++earlier) {
+            if (!sameNamedFile(outputs[index], outputs[earlier])) continue;
+            std::fprintf(stderr, "tegrel-convert: %s and %s would both be written to %s; nothing was converted\n",
+                         shownPath(inputs[earlier], InputFile).c_str(), shownPath(inputs[index], InputFile).c_str(),
+                         shownPath(outputs[index], OutputFile).c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 int runConversion(const ConvertRequest& request) {
@@ -203,10 +234,11 @@ int runConversion(const ConvertRequest& request) {
         report(request.directory, "no such folder");
         return 1;
     }
+    std::vector<std::string> outputs;
+    for (const std::string& input : operands) outputs.push_back(batchOutput(input, request.directory, *to, request.to));
+    if (!batchIsSafe(operands, outputs)) return 1;
     int exitStatus = 0;
     for (size_t index = 0; index < operands.size(); ++index)
-        if (!convertFile(operands[index], *from[index], batchOutput(operands[index], request.directory, *to, request.to), *to,
-                         request.options))
-            exitStatus = 1;
+        if (!convertFile(operands[index], *from[index], outputs[index], *to, request.options)) exitStatus = 1;
     return exitStatus;
 }

@@ -4,12 +4,28 @@
 
 #include "formats/cell_matching.h"
 #include "formats/image_fitting.h"
+#include "formats/input_limits.h"
 #include "formats/perceptual_matching.h"
 #include "platform/image_codec.h"
 #include "c64/glyph_cells.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"
 #include "c64/picture_drawing.h"
+#include "file_system/readable_text.h"
+
+static std::string sizeText(int64_t width, int64_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+// An image larger than WholeImagePixels is decoded at four times the picture's size, enough for
+// fitting to average every picture pixel over many, with its aspect ratio kept.
+static void decodedSize(int64_t width, int64_t height, int32_t& decodedWidth, int32_t& decodedHeight) {
+    const int64_t boxWidth = 4 * PictureWidth, boxHeight = 4 * PictureHeight;
+    decodedWidth = int32_t(boxWidth);
+    decodedHeight = int32_t(boxHeight);
+    if (width * boxHeight >= height * boxWidth) decodedHeight = int32_t(std::max<int64_t>(1, height * boxWidth / width));
+    else decodedWidth = int32_t(std::max<int64_t>(1, width * boxHeight / height));
+}
 
 namespace {
 
@@ -57,12 +73,31 @@ CellMatch bestMatch(const FittedImage& image, const uint8_t* glyphs, const Conve
 
 ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
-    RgbImage image;
-    std::string error;
-    if (!decodeImage(file, image, error)) {
-        result.error = "not an image that can be read (" + error + ")";
+    // The declared size is checked before any pixel is decoded.
+    int32_t width = 0, height = 0, decodedWidth = 0, decodedHeight = 0;
+    const bool declared = readImageSize(file, width, height);
+    const int64_t pixels = int64_t(width) * height;
+    if (declared && pixels > LargestImagePixels) {
+        result.error = "an image of " + sizeText(width, height) + " pixels (" + std::to_string(pixels / 1000000) +
+                       " megapixels), more than the " + std::to_string(LargestImagePixels / 1000000) +
+                       " megapixels an image may have";
         return result;
     }
+    if (declared && pixels > WholeImagePixels) decodedSize(width, height, decodedWidth, decodedHeight);
+    RgbImage image;
+    std::string error;
+    if (!decodeImage(file, image, error, decodedWidth, decodedHeight)) {
+        result.error = "not an image that can be read (" + quotedText(error) + ")";
+        return result;
+    }
+    if (int64_t(image.width) * image.height > LargestImagePixels) {
+        result.error = "an image of " + sizeText(image.width, image.height) + " pixels, more than the " +
+                       std::to_string(LargestImagePixels / 1000000) + " megapixels an image may have";
+        return result;
+    }
+    if (decodedWidth > 0)
+        result.notes.push_back("an image of " + sizeText(width, height) + " pixels, decoded at " +
+                               sizeText(image.width, image.height) + " to save memory");
     Fitting fitting = fitImage(image);
     Picture& picture = result.picture;
     if (options.charset >= 0) picture.charset = options.charset;
@@ -74,7 +109,7 @@ ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     std::copy(match.codes.begin(), match.codes.end(), picture.codes);
     std::copy(match.colours.begin(), match.colours.end(), picture.colours);
     picture.background = uint8_t(match.background);
-    result.notes = fitting.notes;
+    result.notes.insert(result.notes.end(), fitting.notes.begin(), fitting.notes.end());
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "formats/frame_choice.h"
+#include "formats/input_limits.h"
+#include "file_system/readable_text.h"
 
 // A frame holds its border and background before the two planes.
 constexpr int64_t FrameHeadValues = 2;
@@ -37,13 +39,13 @@ static bool isWordPart(char c) { return std::isalnum(uint8_t(c)) || c == '_'; }
 static std::string found(const CSourceReader& reader) {
     if (atEnd(reader)) return "the end of the file";
     const char first = peek(reader);
-    std::string text(1, std::isprint(uint8_t(first)) ? first : '?');
+    std::string text(1, first);
     if (isWordPart(first) || first == '-' || first == '#')
         for (size_t index = reader.at + 1; index < reader.text.size() && text.size() < 16; ++index) {
             if (!isWordPart(char(reader.text[index]))) break;
             text += char(reader.text[index]);
         }
-    return "'" + text + "'";
+    return "'" + quotedText(text) + "'";
 }
 
 static bool fail(CSourceReader& reader, const std::string& text) {
@@ -127,7 +129,7 @@ static bool readFrameHead(CSourceReader& reader, std::string& name) {
         while (isWordPart(peek(reader))) name += char(reader.text[reader.at++]);
         if (!skipSpace(reader)) return false;
     }
-    if (!expectCharacter(reader, '[', "'[' after '" + name + "'") || !skipSpace(reader)) return false;
+    if (!expectCharacter(reader, '[', "'[' after '" + quotedText(name) + "'") || !skipSpace(reader)) return false;
     while (isWordPart(peek(reader))) ++reader.at;  // a declared size is only read past
     return expectCharacter(reader, ']', "']'") && expectCharacter(reader, '=', "'='") &&
            expectCharacter(reader, '{', "'{'");
@@ -135,7 +137,7 @@ static bool readFrameHead(CSourceReader& reader, std::string& name) {
 
 static bool endsInside(CSourceReader& reader, const CFrame& frame, int32_t openedOn) {
     reader.line = openedOn;
-    return fail(reader, frame.name + ", begun on this line, is not closed by '}' before the file ends");
+    return fail(reader, quotedText(frame.name) + ", begun on this line, is not closed by '}' before the file ends");
 }
 
 // The comma-separated values up to the closing brace; a comma before the brace is allowed, as in C.
@@ -180,29 +182,33 @@ static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string
         meta.height > LargestFrameSide) {
         reader.line = reader.metaLine;
         return fail(reader, "expected '// META: WIDTH HEIGHT MACHINE CHARSET' with sizes from 1 to " +
-                                std::to_string(LargestFrameSide) + ", found '// META:" + reader.meta + "'");
+                                std::to_string(LargestFrameSide) + ", found '// META:" + quotedText(reader.meta) + "'");
     }
     words >> meta.machine >> meta.charset;
     for (char& c : meta.charset) c = char(std::tolower(uint8_t(c)));
     std::string machine = meta.machine;
     for (char& c : machine) c = char(std::toupper(uint8_t(c)));
-    if (machine != "C64") notes.push_back("made for the " + meta.machine + "; read as a C64 picture");
+    if (machine != "C64") notes.push_back("made for the " + quotedText(meta.machine) + "; read as a C64 picture");
     return true;
 }
 
 ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
+    if (int64_t(file.size()) > LargestTextInput) {
+        result.error = textInputTooLarge(int64_t(file.size()), "a .c file");
+        return result;
+    }
     // Editors on some systems begin a text file with the UTF-8 byte order mark.
     const bool marked = file.size() >= 3 && file[0] == 0xef && file[1] == 0xbb && file[2] == 0xbf;
     CSourceReader reader{file, marked ? 3u : 0u, 1, {}, {}, 0};
-    std::vector<CFrame> frames;
+    int64_t frameCount = 0;  // only the frame asked for is kept
     CFrame wanted{};
     while (skipSpace(reader) && !atEnd(reader)) {
         CFrame frame{};
-        const bool keep = int64_t(frames.size()) == options.frame;
+        const bool keep = frameCount == options.frame;
         if (!readFrameHead(reader, frame.name) || !readFrameValues(reader, frame, keep)) break;
         if (keep) wanted = frame;
-        frames.push_back(CFrame{frame.name, frame.valueCount, frame.endLine, {}});
+        ++frameCount;
     }
     CMeta meta;
     if (reader.error.empty()) readMeta(reader, meta, result.notes);
@@ -210,14 +216,14 @@ ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
         result.error = reader.error;
         return result;
     }
-    if (options.frame >= int64_t(frames.size())) {
-        result.error = frames.empty() ? "no frame found; a frame begins 'unsigned char frame0000[]={'"
-                                      : missingFrameError(options.frame, int64_t(frames.size()));
+    if (options.frame >= frameCount) {
+        result.error = frameCount == 0 ? "no frame found; a frame begins 'unsigned char frame0000[]={'"
+                                       : missingFrameError(options.frame, frameCount);
         return result;
     }
     const int64_t cells = meta.width * meta.height;
     if (wanted.valueCount != FrameHeadValues + 2 * cells) {
-        result.error = "line " + std::to_string(wanted.endLine) + ": " + wanted.name + " holds " +
+        result.error = "line " + std::to_string(wanted.endLine) + ": " + quotedText(wanted.name) + " holds " +
                        std::to_string(wanted.valueCount) + " numbers; a " + std::to_string(meta.width) + " x " +
                        std::to_string(meta.height) + " frame has " + std::to_string(FrameHeadValues + 2 * cells) +
                        " (border, background, the screen codes, the colours)";
@@ -236,7 +242,7 @@ ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
     if (!sizeNote.empty()) result.notes.push_back(sizeNote);
     if (meta.charset == "lower") picture.charset = CharsetLower;
     else if (meta.charset != "upper")
-        result.notes.push_back("character set '" + meta.charset + "' is neither upper nor lower; reading it as upper");
+        result.notes.push_back("character set '" + quotedText(meta.charset) + "' is neither upper nor lower; reading it as upper");
     result.notes.push_back(borderAndCharsetNote(picture));
     return result;
 }

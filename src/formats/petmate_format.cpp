@@ -3,39 +3,68 @@
 #include <nlohmann/json.hpp>
 
 #include "formats/frame_choice.h"
+#include "formats/input_limits.h"
+#include "file_system/readable_text.h"
 
 using nlohmann::json;
 
-// Follows the library's reading only to learn where and why the text stops being JSON: its plain
-// parse, which throws nothing, tells only that it failed.
-struct JsonErrorFinder {
+// A real project nests five deep and holds some 3,000 values a screen; the limits leave room for many
+// times that and keep a hostile file from building more than some 100 MB of values.
+constexpr int32_t DeepestNesting = 64;
+constexpr int64_t MostValues = 1'000'000;
+
+// The library's message, "[json.exception.parse_error.101] parse error at line 1, column 7: syntax
+// error while parsing value - invalid literal; last read: '...'; expected ...", without its tag and
+// without the text it read, which comes from the file and may be of any length: its position and kind.
+static std::string libraryReason(std::string reason) {
+    if (!reason.empty() && reason[0] == '[' && reason.find("] ") != std::string::npos)
+        reason = reason.substr(reason.find("] ") + 2);
+    const size_t quoted = reason.find("; last read: ");
+    if (quoted != std::string::npos) reason.resize(quoted);
+    return reason;
+}
+
+// Reads the text once without building anything, to find where and why it stops being JSON, or that it
+// nests too deep or holds too many values to build: the library's plain parse, which throws nothing,
+// tells only that it failed.
+struct JsonChecker {
     std::string error;
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(json::number_integer_t) { return true; }
-    bool number_unsigned(json::number_unsigned_t) { return true; }
-    bool number_float(json::number_float_t, const json::string_t&) { return true; }
-    bool string(json::string_t&) { return true; }
-    bool binary(json::binary_t&) { return true; }
-    bool start_object(std::size_t) { return true; }
+    int32_t depth = 0;
+    int64_t values = 0;
+    bool value() {
+        return ++values <= MostValues || fail("more than " + std::to_string(MostValues) + " JSON values, more than a picture needs");
+    }
+    bool open() {
+        return ++depth <= DeepestNesting ||
+               fail("JSON arrays and objects nested more than " + std::to_string(DeepestNesting) + " deep, more than a picture needs");
+    }
+    bool fail(const std::string& text) {
+        if (error.empty()) error = text;
+        return false;
+    }
+    bool null() { return value(); }
+    bool boolean(bool) { return value(); }
+    bool number_integer(json::number_integer_t) { return value(); }
+    bool number_unsigned(json::number_unsigned_t) { return value(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return value(); }
+    bool string(json::string_t&) { return value(); }
+    bool binary(json::binary_t&) { return value(); }
+    bool start_object(std::size_t) { return value() && open(); }
     bool key(json::string_t&) { return true; }
-    bool end_object() { return true; }
-    bool start_array(std::size_t) { return true; }
-    bool end_array() { return true; }
+    bool end_object() { return --depth, true; }
+    bool start_array(std::size_t) { return value() && open(); }
+    bool end_array() { return --depth, true; }
     bool parse_error(std::size_t, const std::string&, const json::exception& problem) {
-        error = problem.what();
-        return false;  // stop here, throwing nothing
+        return fail("not valid JSON: " + quotedText(libraryReason(problem.what())));
     }
 };
 
-static std::string jsonError(const std::string& text) {
-    JsonErrorFinder finder;
-    json::sax_parse(text, &finder);
-    std::string reason = finder.error;
-    // The library's message starts with its own tag, "[json.exception.parse_error.101] ".
-    if (!reason.empty() && reason[0] == '[' && reason.find("] ") != std::string::npos)
-        reason = reason.substr(reason.find("] ") + 2);
-    return "not valid JSON: " + (reason.empty() ? std::string("it cannot be read") : reason);
+// Empty when the text is JSON that may be built; otherwise why it is not.
+static std::string checkedJson(const std::string& text) {
+    JsonChecker checker;
+    const bool whole = json::sax_parse(text, &checker);
+    if (!checker.error.empty()) return checker.error;
+    return whole ? std::string() : "not valid JSON: it cannot be read";
 }
 
 static std::string described(const json& value) {
@@ -159,8 +188,7 @@ static void readCharset(FrameReader& reader, const json& frame, const std::strin
     for (char& c : name) c = char(std::tolower(uint8_t(c)));
     if (name == "lower") result.picture.charset = CharsetLower;
     else if (name != "upper")
-        result.notes.push_back("charset " + charset->dump(-1, ' ', false, json::error_handler_t::replace) +
-                               " is neither upper nor lower; reading the frame in the upper case character set");
+        result.notes.push_back("charset \"" + quotedText(charset->get<std::string>()) + "\" is neither upper nor lower; reading the frame in the upper case character set");
 }
 
 static void readFrame(FrameReader& reader, const json& frame, const std::string& where, const ConvertOptions& options,
@@ -208,10 +236,16 @@ static void readFrame(FrameReader& reader, const json& frame, const std::string&
 
 ImportedPicture importPetmate(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
+    if (int64_t(file.size()) > LargestTextInput) {
+        result.error = textInputTooLarge(int64_t(file.size()), "a Petmate file");
+        return result;
+    }
     const std::string text(file.begin(), file.end());
+    result.error = checkedJson(text);
+    if (!result.error.empty()) return result;
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        result.error = jsonError(text);
+        result.error = "not valid JSON: it cannot be read";
         return result;
     }
     const json* found = root.is_object() ? member(root, "framebufs") : nullptr;

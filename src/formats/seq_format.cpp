@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "c64/petscii_tables.h"
+#include "formats/input_limits.h"
 #include "formats/seq_screen_editor.h"
 #include "c64/glyphs.h"
 
@@ -102,6 +103,10 @@ std::string charsetNote(int64_t toLower, int64_t toUpper, int32_t last) {
 
 ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
+    if (int64_t(file.size()) > LargestTextInput) {
+        result.error = textInputTooLarge(int64_t(file.size()), "a SEQ stream");
+        return result;
+    }
     SeqScreen screen = clearedSeqScreen(BlankColour, SeqReading{options.terminal, options.noScroll});
     screen.colour = options.colour >= 0 ? options.colour : BlankColour;
     for (const uint8_t code : file) printSeqCode(screen, code);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/image_codec.h"
 
@@ -18,9 +19,10 @@ QImage wrapped(const RgbImage& image) {
                   qsizetype(image.width) * 4, QImage::Format_RGBX8888);
 }
 
-RgbImage unwrapped(const QImage& picture) {
-    // Premultiplying shows transparent pixels over black; the alpha byte is then dropped.
-    const QImage converted = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+RgbImage unwrapped(QImage converted) {
+    // Premultiplying shows transparent pixels over black; the alpha byte is then dropped. Converting in
+    // place keeps a large image from being held twice.
+    converted.convertTo(QImage::Format_RGBA8888_Premultiplied);
     RgbImage image;
     image.width = converted.width();
     image.height = converted.height();
@@ -59,17 +61,32 @@ bool readQuietly(QImageReader& reader, QImage& picture) {
 
 }  // namespace
 
-bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string& error) {
+bool readImageSize(const std::vector<uint8_t>& file, int32_t& width, int32_t& height) {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    width = size.width();
+    height = size.height();
+    return size.isValid();
+}
+
+bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string& error, int32_t width,
+                 int32_t height) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The formats refuse an image whose header declares too many pixels; this stops one that declares none.
+    QImageReader::setAllocationLimit(200);
+    if (width > 0 && height > 0) reader.setScaledSize(QSize(width, height));
     QImage picture;
     if (!readQuietly(reader, picture) || picture.isNull()) {
         error = reader.errorString().toStdString();
         return false;
     }
-    image = unwrapped(picture);
+    image = unwrapped(std::move(picture));
     return true;
 }
 

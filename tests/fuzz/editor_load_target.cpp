@@ -1,0 +1,34 @@
+// A libFuzzer target for the editor's picture load on the headless platform: any bytes as a file given
+// to loadScreenFile. A 2001-byte file becomes the picture; any other leaves the picture as it was, with
+// a message.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "file/raw_text_file.h"
+#include "model/editor_state.h"
+#include "model/screen_buffer.h"
+#include "support/program_fixture.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = [] {
+        startFakeProgram();
+        return "/tmp/tegrel-fuzz-load-" + std::to_string(getpid()) + ".rawtext";
+    }();
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
+    uint8_t before[PictureImageBytes];
+    std::memcpy(before, pictureImage(), PictureImageBytes);
+    fake.messages.clear();
+    loadScreenFile(path);
+    unlink(path.c_str());
+    const bool picture = size == size_t(RawTextFileSize);
+    const uint8_t* expected = picture ? data : before;
+    if (std::memcmp(pictureImage(), expected, PictureImageBytes) != 0 || fake.messages.empty() == !picture) std::abort();
+    if (picture && editor.backgroundColour != data[PictureImageBytes]) std::abort();
+    return 0;
+}
