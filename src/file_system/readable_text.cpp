@@ -74,5 +74,8 @@ std::string quotedText(const std::string& bytes) {
     for (; at < shown.size(); ++at)
         if ((static_cast<unsigned char>(shown[at]) & 0xC0) != 0x80 && ++characters > QuoteLimit) break;
     if (at == shown.size() && bytes.size() <= enough) return shown;
+    // An escape is not cut in two: one that would be is left out whole.
+    const size_t escape = shown.rfind("\\x", at - 1);
+    if (escape != std::string::npos && escape + 4 > at && escape + 4 <= shown.size()) at = escape;
     return shown.substr(0, at) + "\xE2\x80\xA6";  // …
 }

@@ -43,20 +43,22 @@ RgbImage unwrapped(QImage converted) {
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Qt leaves libpng's default error handler in place, which prints a fatal error ("libpng error: …") on
-// standard error itself, past any message handler: only for that is standard error set aside.
-bool readQuietly(QImageReader& reader, QImage& picture) {
+// standard error itself, past any message handler: only for that is standard error set aside. Reading
+// the header alone can meet that error too.
+template <typename Reading>
+auto quietly(Reading reading) {
     const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
     std::fflush(stderr);
     const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
-    const bool read = reader.read(&picture);
+    const auto result = reading();
     std::fflush(stderr);
     if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
     if (sink >= 0) close(sink);
     if (saved >= 0) close(saved);
     qInstallMessageHandler(previous);
-    return read;
+    return result;
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ bool readImageSize(const std::vector<uint8_t>& file, int32_t& width, int32_t& he
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
+    const QSize size = quietly([&] { return reader.size(); });
     width = size.width();
     height = size.height();
     return size.isValid();
@@ -82,7 +84,7 @@ bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string&
     QImageReader::setAllocationLimit(200);
     if (width > 0 && height > 0) reader.setScaledSize(QSize(width, height));
     QImage picture;
-    if (!readQuietly(reader, picture) || picture.isNull()) {
+    if (!quietly([&] { return reader.read(&picture); }) || picture.isNull()) {
         error = reader.errorString().toStdString();
         return false;
     }

@@ -301,6 +301,12 @@ TEST_P(PetmateMalformed, IsRefusedWithWhatIsWrong) {
 }
 
 static const std::string Good = exportFrame(numberedPicture(10));
+// An array of `count` zeros.
+static std::string manyZeros(int32_t count) {
+    std::string text = "[0";
+    for (int32_t index = 1; index < count; ++index) text += ",0";
+    return text + "]";
+}
 // The good frame with its first `from` replaced, in a file of that one frame.
 static std::string goodWith(const std::string& from, const std::string& to) {
     std::string frame = Good;
@@ -320,7 +326,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "not valid JSON: parse error at line 2, column 10: "},
         MalformedJson{"AnArray", "[1, 2]", 0, "expected a JSON object with \"framebufs\", found an array"},
         MalformedJson{"DeeplyNested", std::string(100000, '[') + std::string(100000, ']'), 0,
+                      "JSON arrays and objects nested more than 64 deep, more than a picture needs"},
+        MalformedJson{"NestedAsDeepAsAllowed", std::string(64, '[') + std::string(64, ']'), 0,
                       "expected a JSON object with \"framebufs\", found an array"},
+        MalformedJson{"TooManyValues", manyZeros(1000001), 0, "more than 1000000 JSON values, more than a picture needs"},
         MalformedJson{"NoFramebufs", "{\"version\": 1}", 0,
                       "expected a JSON object with \"framebufs\", found an object without them"},
         MalformedJson{"FramebufsNotAnArray", "{\"framebufs\": {}}", 0,
