@@ -15,9 +15,7 @@
 #include "file_system/readable_text.h"
 #include "file_system/same_file.h"
 #include "formats/image_format.h"
-
-// No picture format comes near this; a larger input is refused rather than read into memory.
-constexpr int64_t InputLimit = 256 << 20;
+#include "formats/input_limits.h"
 
 enum FileRole { InputFile, OutputFile };
 
@@ -36,13 +34,13 @@ static int usageError(const std::string& text) {
     return 2;
 }
 
-static bool readStandardInput(Bytes& bytes, std::string& error) {
+static bool readStandardInput(Bytes& bytes, int64_t limit, std::string& error) {
     uint8_t buffer[65536];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
         bytes.insert(bytes.end(), buffer, buffer + got);
-        if (int64_t(bytes.size()) > InputLimit) {
-            error = "more than " + std::to_string(InputLimit) + " bytes, too large for a picture";
+        if (int64_t(bytes.size()) > limit) {
+            error = "more than " + inputTooLarge(limit, limit);
             return false;
         }
     }
@@ -53,8 +51,9 @@ static bool readStandardInput(Bytes& bytes, std::string& error) {
     return true;
 }
 
-static bool readInput(const std::string& path, Bytes& bytes, std::string& error) {
-    if (path == "-") return readStandardInput(bytes, error);
+// Reads a whole file, refusing one larger than `limit` bytes before it is read.
+static bool readInput(const std::string& path, int64_t limit, Bytes& bytes, std::string& error) {
+    if (path == "-") return readStandardInput(bytes, limit, error);
     struct stat status;
     if (stat(path.c_str(), &status) != 0) {
         error = errno == ENOENT ? "no such file" : std::string("cannot be read: ") + std::strerror(errno);
@@ -68,8 +67,8 @@ static bool readInput(const std::string& path, Bytes& bytes, std::string& error)
         error = "is not a regular file";
         return false;
     }
-    if (status.st_size > InputLimit) {
-        error = std::to_string(status.st_size) + " bytes, too large for a picture";
+    if (status.st_size > limit) {
+        error = inputTooLarge(status.st_size, limit);
         return false;
     }
     if (!openForReading(path)) {
@@ -106,7 +105,7 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
                         const FileFormat& to, ConvertOptions options) {
     Bytes file;
     std::string error;
-    if (!readInput(input, file, error)) {
+    if (!readInput(input, from.largestInput, file, error)) {
         report(input, error);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "formats/asm_format.h"
 #include "formats/d64_format.h"
 #include "formats/image_format.h"
+#include "formats/input_limits.h"
 #include "formats/marq_c_format.h"
 #include "formats/petmate_format.h"
 #include "formats/prg_format.h"
@@ -15,19 +16,19 @@
 #include "formats/seq_format.h"
 
 const FileFormat FileFormats[] = {
-    // name       extensions  import          export          description
-    {"rawtext",   "rawtext",  importRawText,  exportRawText,  "the editor's 2001-byte picture file"},
-    {"prg",       "prg",      nullptr,        exportPrg,      "a C64 program that shows the picture"},
-    {"d64",       "d64",      nullptr,        exportD64,      "a 1541 disk image holding that program"},
-    {"asm",       "asm s",    nullptr,        exportAsm,      "that program as source for acme, 64tass or ca65"},
-    {"seq",       "seq",      importSeq,      exportSeq,      "a PETSCII stream that draws the picture, for BBSes"},
-    {"c",         "c",        importMarqC,    exportMarqC,    "Marq's PETSCII editor's C source of frames"},
-    {"json",      "json",     importPetmate,  exportPetmateJson, "Petmate's JSON export of frames"},
-    {"petmate",   "petmate",  importPetmate,  nullptr,        "a Petmate project file"},
-    {"png",       "png",      importImage,    exportPng,      "an image as the C64 shows the picture; read: any image, converted"},
-    {"jpeg",      "jpg jpeg", importImage,    nullptr,        "a JPEG image, converted to the closest picture"},
-    {"gif",       "gif",      importImage,    nullptr,        "a GIF image, converted to the closest picture"},
-    {"bmp",       "bmp",      importImage,    nullptr,        "a BMP image, converted to the closest picture"},
+    // name     extensions  import         export             largest input     description
+    {"rawtext", "rawtext",  importRawText, exportRawText,     LargestInput,     "the editor's 2001-byte picture file"},
+    {"prg",     "prg",      nullptr,       exportPrg,         LargestInput,     "a C64 program that shows the picture"},
+    {"d64",     "d64",      nullptr,       exportD64,         LargestInput,     "a 1541 disk image holding that program"},
+    {"asm",     "asm s",    nullptr,       exportAsm,         LargestInput,     "that program as source for acme, 64tass or ca65"},
+    {"seq",     "seq",      importSeq,     exportSeq,         LargestTextInput, "a PETSCII stream that draws the picture, for BBSes"},
+    {"c",       "c",        importMarqC,   exportMarqC,       LargestTextInput, "Marq's PETSCII editor's C source of frames"},
+    {"json",    "json",     importPetmate, exportPetmateJson, LargestTextInput, "Petmate's JSON export of frames"},
+    {"petmate", "petmate",  importPetmate, nullptr,           LargestTextInput, "a Petmate project file"},
+    {"png",     "png",      importImage,   exportPng,         LargestInput,     "an image as the C64 shows the picture; read: any image, converted"},
+    {"jpeg",    "jpg jpeg", importImage,   nullptr,           LargestInput,     "a JPEG image, converted to the closest picture"},
+    {"gif",     "gif",      importImage,   nullptr,           LargestInput,     "a GIF image, converted to the closest picture"},
+    {"bmp",     "bmp",      importImage,   nullptr,           LargestInput,     "a BMP image, converted to the closest picture"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 

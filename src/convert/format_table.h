@@ -12,6 +12,7 @@ struct FileFormat {
     const char* extensions;     // space-separated, lower case, without dots
     ImportProcedure importFile;  // null: the format is written only
     ExportProcedure exportFile;  // null: the format is read only
+    int64_t largestInput;       // bytes; a larger file is refused before it is read
     const char* description;    // one line for --help
 };
 

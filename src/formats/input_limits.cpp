@@ -1,6 +1,6 @@
 #include "formats/input_limits.h"
 
-std::string textInputTooLarge(int64_t size, const char* kind) {
-    return std::to_string(size) + " bytes, more than the " + std::to_string(LargestTextInput >> 20) + " MB (" +
-           std::to_string(LargestTextInput) + " bytes) " + kind + " may have";
+std::string inputTooLarge(int64_t size, int64_t limit) {
+    return std::to_string(size) + " bytes; files of this format are read up to " + std::to_string(limit >> 20) +
+           " MB (" + std::to_string(limit) + " bytes)";
 }

@@ -10,5 +10,8 @@ constexpr int64_t LargestImagePixels = 50'000'000;
 // An image of more pixels than this is scaled down while it is decoded, to what fitting needs.
 constexpr int64_t WholeImagePixels = 16'000'000;
 
-// "N bytes, more than the 16 MB (16777216 bytes) a KIND may have": the error for an input too large.
-std::string textInputTooLarge(int64_t size, const char* kind);
+// Any input: no picture format comes near this.
+constexpr int64_t LargestInput = 256 << 20;
+
+// The error for an input larger than `limit` bytes.
+std::string inputTooLarge(int64_t size, int64_t limit);

@@ -45,7 +45,7 @@ static std::string found(const CSourceReader& reader) {
             if (!isWordPart(char(reader.text[index]))) break;
             text += char(reader.text[index]);
         }
-    return "'" + quotedText(text) + "'";
+    return std::string("'").append(quotedText(text)).append("'");
 }
 
 static bool fail(CSourceReader& reader, const std::string& text) {
@@ -195,7 +195,7 @@ static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string
 ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
     if (int64_t(file.size()) > LargestTextInput) {
-        result.error = textInputTooLarge(int64_t(file.size()), "a .c file");
+        result.error = inputTooLarge(int64_t(file.size()), LargestTextInput);
         return result;
     }
     // Editors on some systems begin a text file with the UTF-8 byte order mark.

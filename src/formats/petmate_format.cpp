@@ -237,7 +237,7 @@ static void readFrame(FrameReader& reader, const json& frame, const std::string&
 ImportedPicture importPetmate(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
     if (int64_t(file.size()) > LargestTextInput) {
-        result.error = textInputTooLarge(int64_t(file.size()), "a Petmate file");
+        result.error = inputTooLarge(int64_t(file.size()), LargestTextInput);
         return result;
     }
     const std::string text(file.begin(), file.end());

@@ -104,7 +104,7 @@ std::string charsetNote(int64_t toLower, int64_t toUpper, int32_t last) {
 ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
     ImportedPicture result{blankPicture(), {}, {}};
     if (int64_t(file.size()) > LargestTextInput) {
-        result.error = textInputTooLarge(int64_t(file.size()), "a SEQ stream");
+        result.error = inputTooLarge(int64_t(file.size()), LargestTextInput);
         return result;
     }
     SeqScreen screen = clearedSeqScreen(BlankColour, SeqReading{options.terminal, options.noScroll});

@@ -206,12 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
         LargeInput{"APngDeclaringAHugeSize", "huge.png", 0,
                    "an image of 10000x10000 pixels (100 megapixels), more than the 50 megapixels an image may have"},
         LargeInput{"A17MegabyteJson", "big.json", 17 << 20,
-                   "17825792 bytes, more than the 16 MB (16777216 bytes) a Petmate file may have"},
+                   "17825792 bytes; files of this format are read up to 16 MB (16777216 bytes)"},
         LargeInput{"A17MegabyteSeq", "big.seq", 17 << 20,
-                   "17825792 bytes, more than the 16 MB (16777216 bytes) a SEQ stream may have"},
+                   "17825792 bytes; files of this format are read up to 16 MB (16777216 bytes)"},
         LargeInput{"A17MegabyteCSource", "big.c", 17 << 20,
-                   "17825792 bytes, more than the 16 MB (16777216 bytes) a .c file may have"}),
+                   "17825792 bytes; files of this format are read up to 16 MB (16777216 bytes)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConvertCommand, StandardInputIsReadNoFurtherThanItsLimit) {
+    const ProcessResult result = run({"--from", "seq", "--to", "rawtext", "-", "-"}, std::string(17 << 20, '\r'));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "tegrel-convert: standard input: more than 16777216 bytes; files of this format are read "
+                             "up to 16 MB (16777216 bytes)\n");
+    EXPECT_EQ(result.output, "");
+}
 
 TEST_F(ConvertCommand, RunningOutOfMemoryEndsWithAMessage) {
 #if defined(__SANITIZE_ADDRESS__)

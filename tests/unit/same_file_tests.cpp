@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/same_file.h"
+#include "file_system/same_file.h"
 #include "support/temp_folder.h"
 
 namespace {
