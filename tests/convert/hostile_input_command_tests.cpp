@@ -160,7 +160,7 @@ TEST_F(ConvertCommand, AFileNameIsQuotedAndStandardOutputNamedRightly) {
     const ProcessResult full = runProcess(
         {"/bin/sh", "-c", std::string("exec '") + TEGREL_CONVERT + "' --to rawtext a.rawtext - >/dev/full"}, "", folder);
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.errors, "tegrel-convert: standard output: cannot be written\n");
+    EXPECT_EQ(full.errors, "tegrel-convert: standard output: cannot be written: No space left on device\n");
 }
 
 // A PNG file of a header alone: the size it declares, no pixels.
