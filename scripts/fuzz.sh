@@ -33,7 +33,8 @@ for target in "${targets[@]}"; do
     "$build/tests/fuzz_$target" "$grown" "$corpus" -max_total_time=$((minutes * 60)) -rss_limit_mb=512 -timeout=10 \
         -max_len=$length -print_final_stats=1 -artifact_prefix="$corpus/failed-" >"$build/$target.log" 2>&1 || status=1
     grep -E "^#[0-9]+.*DONE|^stat::|ERROR|SUMMARY" "$build/$target.log" || true
-    # Keep only what reaches code the kept corpus does not.
-    "$build/tests/fuzz_$target" -merge=1 -max_len=$length "$corpus" "$grown" >>"$build/$target.log" 2>&1 || status=1
+    # Keep only what reaches code the kept corpus does not; edges alone, not how often they run, keep
+    # the corpus small.
+    "$build/tests/fuzz_$target" -merge=1 -use_counters=0 -max_len=$length "$corpus" "$grown" >>"$build/$target.log" 2>&1 || status=1
 done
 exit $status
