@@ -61,7 +61,7 @@ bool fastDrawingMatchesReference() {
     return screenMatches && pickerMatches;
 }
 
-// Keeps the median time of every benchmark besides printing it.
+// Keeps the median time of every benchmark, in seconds, besides printing it.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> medians;
@@ -72,7 +72,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
                 processorMedians[run.run_name.function_name] =
                     run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
@@ -98,6 +99,15 @@ bool reportProcessorTime(const MedianCollector& collector, const char* name, dou
     const bool met = found->second < goalSeconds;
     std::printf("%s: %.2f s of processor time (goal: under %.0f s): %s\n", name, found->second, goalSeconds,
                 met ? "met" : "NOT MET");
+    return met;
+}
+
+bool reportLimit(const MedianCollector& collector, const char* name, double limitMs, const char* what) {
+    const auto found = collector.medians.find(name);
+    if (found == collector.medians.end()) return true;
+    const double ms = found->second * 1000;
+    const bool met = ms <= limitMs;
+    std::printf("%s = %.2f ms (goal <= %.1f ms, %s): %s\n", name, ms, limitMs, what, met ? "met" : "NOT MET");
     return met;
 }
 
@@ -139,6 +149,9 @@ int main(int argc, char** argv) {
     met &= reportRatio(collector, "BM_ConvertImagePerceptual", "BM_ConvertImage", "<=", 5);
     met &= reportRatio(collector, "BM_ConvertImagePerceptualExhaustive", "BM_ConvertImagePerceptual", ">=", 100);
     met &= reportProcessorTime(collector, "BM_ImportSeqReturns", 2);
+    met &= reportLimit(collector, "BM_ExportAllFormats", 1000.0 / 60, "one frame");
+    reportRatio(collector, "BM_ExportAllFormats", "BM_RenderScreenView", "<=", 60);
+    met &= reportLimit(collector, "BM_ImportLargePhoto", 1000, "a second");
     reportStartUp("/proc/self/exe");
     std::fflush(stdout);
     return matches && met ? 0 : 1;

@@ -90,6 +90,19 @@ default=$(xdg-mime query default application/x-tegrel-rawtext)
     || result FAIL "xdg-mime query default application/x-tegrel-rawtext: '$default'"
 rm -rf "$(dirname "$picture")"
 
+if command -v tegrel-convert >/dev/null; then
+    step "Thumbnailer"
+    thumbnailer=/usr/share/thumbnailers/$app.thumbnailer
+    if [ -f "$thumbnailer" ]; then result OK "$thumbnailer"; else result FAIL "no $thumbnailer"; fi
+    folder=$(mktemp -d)
+    head -c 2001 /dev/zero > "$folder/pic.rawtext"
+    command=$(sed -n 's/^Exec=//p' "$thumbnailer" 2>/dev/null)
+    command=${command//%s/128} command=${command//%i/$folder/pic.rawtext} command=${command//%o/$folder/thumb.png}
+    size=$(eval "$command" && identify -format '%m %w %h' "$folder/thumb.png" 2>/dev/null || true)
+    [ "$size" = "PNG 128 80" ] && result OK "its command gives a 128 x 80 PNG" || result FAIL "its command gave '$size'"
+    rm -rf "$folder"
+fi
+
 step "apt-get remove tegrel"
 if "${sudo[@]}" apt-get remove -y -qq tegrel; then result OK "removed"; else result FAIL "apt-get remove"; fi
 left=$(printf '%s\n' "$installed" | while read -r path; do [ -e "$path" ] && echo "$path"; done || true)

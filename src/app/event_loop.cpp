@@ -5,7 +5,7 @@
 #include "app/menu_commands.h"
 #include "app/screen_view_events.h"
 #include "app/startup.h"
-#include "file/raw_text_file.h"
+#include "file/import_export.h"
 #include "platform/events.h"
 #include "platform/keyboard_state.h"
 #include "view/picker_view.h"
@@ -24,7 +24,7 @@ void routeEvent() {
     beginEventStep(event);
     switch (event.kind) {
         case DropEvent:
-            loadScreenFile(event.dropText);
+            loadOrImportFile(event.dropText);
             break;
         case ViewEvent:
             if (event.view == ScreenCanvas)

@@ -10,6 +10,8 @@ void buildMenuBar() {
     addMenuTitle("File");
     addMenuItem(MenuOpen, "Open\tCtrl+O");
     addMenuItem(MenuSave, "Save\tCtrl+S");
+    addMenuItem(MenuImport, "Import...\tCtrl+I");
+    addMenuItem(MenuExport, "Export...\tCtrl+E");
     addMenuSeparator();
     addMenuItem(MenuClose, "Close\tCtrl+Q");
 
@@ -37,6 +39,8 @@ void buildMenuBar() {
     addShortcut('Z', MenuUndo);
     addShortcut('Y', MenuRedo);
     addShiftShortcut('Z', MenuRedo);
+    addShortcut('I', MenuImport);
+    addShortcut('E', MenuExport);
 
     setMenuCheck(MenuUpper, true);
     updateBackgroundMenu();

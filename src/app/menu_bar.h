@@ -14,6 +14,8 @@ enum MenuId : int32_t {
     MenuClearScreen = 8,
     MenuUndo = 9,
     MenuRedo = 10,
+    MenuImport = 11,
+    MenuExport = 12,
     MenuBackgroundBase = 15,  // 15..30: background 0..15
 };
 

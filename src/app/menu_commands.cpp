@@ -3,6 +3,7 @@
 #include "app/menu_bar.h"
 #include "app/startup.h"
 #include "file/file_commands.h"
+#include "file/import_export.h"
 #include "model/background_colour.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
@@ -18,7 +19,7 @@ static void showHistoryStep() {
     renderScreenView();
 }
 
-static void chooseCharset(int32_t charset) {
+void chooseCharset(int32_t charset) {
     setMenuCheck(MenuLower, charset == CharsetLower);
     setMenuCheck(MenuUpper, charset == CharsetUpper);
     editor.charset = charset;
@@ -40,6 +41,12 @@ void handleMenuCommand(int32_t id) {
             break;
         case MenuSave:
             saveCommand();
+            break;
+        case MenuImport:
+            importCommand();
+            break;
+        case MenuExport:
+            exportCommand();
             break;
         case MenuClose:
             exitProgram();

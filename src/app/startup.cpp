@@ -2,6 +2,7 @@
 
 #include "app/edit_steps.h"
 #include "app/menu_bar.h"
+#include "file/import_export.h"
 #include "file/raw_text_file.h"
 #include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
@@ -54,7 +55,7 @@ void startUp() {
 
     buildGlyphSet();
     clearScreen();
-    if (argumentCount() > 0) loadScreenFile(firstArgument());
+    if (argumentCount() > 0) loadOrImportFile(firstArgument());
     // The picture on screen now is where the history begins.
     clearHistory();
     resetEventSteps();

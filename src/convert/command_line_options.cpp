@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "formats/image_format.h"
+
 enum OptionKey : int {
     OptionFrom = 256, OptionTo, OptionCharset, OptionBorder, OptionSyntax, OptionDataOnly, OptionColour,
-    OptionBackground, OptionScale, OptionWithBorder, OptionFrame, OptionVersion, OptionMetric, OptionCodes,
+    OptionBackground, OptionScale, OptionWithBorder, OptionFrame, OptionThumbnail, OptionVersion, OptionMetric, OptionCodes,
     OptionTerminal, OptionNoScroll,
 };
 
@@ -29,6 +31,7 @@ static const struct option LongOptions[] = {
     {"codes", required_argument, nullptr, OptionCodes},
     {"terminal", no_argument, nullptr, OptionTerminal},
     {"no-scroll", no_argument, nullptr, OptionNoScroll},
+    {"thumbnail", required_argument, nullptr, OptionThumbnail},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, OptionVersion},
     {nullptr, 0, nullptr, 0},
@@ -105,6 +108,9 @@ ConvertRequest parseConvertCommandLine(int argc, char** argv) {
         case OptionBackground: request.options.background = numberOption(request, "background", optarg, 0, 15); break;
         case OptionScale: request.options.scale = numberOption(request, "scale", optarg, 1, 8); break;
         case OptionWithBorder: request.options.withBorder = true; break;
+        case OptionThumbnail:
+            request.options.thumbnail = numberOption(request, "thumbnail", optarg, MinThumbnailSize, MaxThumbnailSize);
+            break;
         case OptionFrame: request.options.frame = numberOption(request, "frame", optarg, 0, 1 << 30); break;
         case OptionMetric:
             if (value == "perceptual") request.options.metric = MetricPerceptual;

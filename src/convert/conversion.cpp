@@ -8,6 +8,7 @@
 
 #include "convert/format_table.h"
 #include "convert/option_scope.h"
+#include "convert/picture_files.h"
 #include "convert/usage.h"
 #include "file_system/file_access.h"
 #include "file_system/file_names.h"
@@ -34,57 +35,6 @@ static int usageError(const std::string& text) {
     return 2;
 }
 
-static bool readStandardInput(Bytes& bytes, int64_t limit, std::string& error) {
-    uint8_t buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (int64_t(bytes.size()) > limit) {
-            error = "more than " + inputTooLarge(limit, limit);
-            return false;
-        }
-    }
-    if (std::ferror(stdin)) {
-        error = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Reads a whole file, refusing one larger than `limit` bytes before it is read.
-static bool readInput(const std::string& path, int64_t limit, Bytes& bytes, std::string& error) {
-    if (path == "-") return readStandardInput(bytes, limit, error);
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0) {
-        error = errno == ENOENT ? "no such file" : std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        error = "is a folder, not a file";
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = "is not a regular file";
-        return false;
-    }
-    if (status.st_size > limit) {
-        error = inputTooLarge(status.st_size, limit);
-        return false;
-    }
-    if (!openForReading(path)) {
-        error = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
-    bytes.resize(size_t(status.st_size));
-    const int64_t got = readBlock(bytes.data(), int64_t(bytes.size()));
-    closeReading();
-    if (got != int64_t(bytes.size())) {
-        error = "cannot be read: it changed or ended while being read";
-        return false;
-    }
-    return true;
-}
-
 static bool writeOutput(const std::string& path, const Bytes& bytes) {
     if (path == "-") {
         const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
@@ -102,10 +52,10 @@ static bool sameNamedFile(const std::string& first, const std::string& second) {
 }
 
 static bool convertFile(const std::string& input, const FileFormat& from, const std::string& output,
-                        const FileFormat& to, ConvertOptions options) {
+                        const FileFormat& to, const ConvertOptions& options) {
     Bytes file;
     std::string error;
-    if (!readInput(input, from.largestInput, file, error)) {
+    if (!readInputFile(input, from.largestInput, file, error)) {
         report(input, error);
         return false;
     }
@@ -120,15 +70,11 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
     }
     for (const std::string& note : imported.notes) report(input, note);
 
-    Picture& picture = imported.picture;
+    const Picture& picture = imported.picture;
     if (options.withBorder && options.border < 0 && !imported.borderHeld && to.exportFile == exportPng)
         report(input, "holds no border colour; --with-border draws the border in colour " + std::to_string(picture.border) +
                           " (--border N chooses another)");
-    if (options.border >= 0) picture.border = options.border;
-    if (options.charset >= 0) picture.charset = options.charset;
-    options.outputName = nameOf(output);
-    options.outputExtension = extensionOf(output);
-    const Bytes written = to.exportFile(picture, options);
+    const Bytes written = pictureFileBytes(picture, output, to, options);
     // Every format's output has bytes: none means its writer could not make it.
     if (written.empty()) {
         report(output, std::string("the picture cannot be written as ") + to.name);
@@ -140,8 +86,6 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
     }
     return true;
 }
-
-enum FormatUse { ForReading, ForWriting };
 
 // The format --from or --to names, else the one of the path's extension; null with `error` set when there
 // is none, or when it cannot be used that way.
@@ -155,8 +99,8 @@ static const FileFormat* chosenFormat(FormatUse use, const std::string& named, c
                                                      : "writing standard output needs --to FORMAT")
                                : "cannot tell the format of '" + path + "' from its extension; name it with " +
                                     (reading ? "--from" : "--to");
-    else if ((reading ? format->importFile == nullptr : format->exportFile == nullptr))
-        error = std::string("the ") + format->name + " format can be " + (reading ? "written, not read" : "read, not written");
+    else
+        error = formatRefusal(*format, use);
     return error.empty() ? format : nullptr;
 }
 
@@ -212,9 +156,14 @@ int runConversion(const ConvertRequest& request) {
     if (batch && request.to.empty()) return usageError("converting several files needs --to FORMAT");
 
     std::string error;
+    // A thumbnail is a PNG, whatever name a file manager gives it.
+    const bool thumbnail = request.options.thumbnail > 0;
+    if (thumbnail && !request.to.empty() && formatNamed(request.to) != formatNamed("png"))
+        return usageError("--thumbnail writes PNG images; --to names another format");
     if (!batch) {
         const FileFormat* from = chosenFormat(ForReading, request.from, operands[0], error);
-        const FileFormat* to = error.empty() ? chosenFormat(ForWriting, request.to, operands[1], error) : nullptr;
+        const FileFormat* to =
+            error.empty() ? chosenFormat(ForWriting, thumbnail ? "png" : request.to, operands[1], error) : nullptr;
         if (error.empty()) error = inapplicableOption(request.given, *from, *to);
         if (!error.empty()) return usageError(error);
         return convertFile(operands[0], *from, operands[1], *to, request.options) ? 0 : 1;

@@ -13,6 +13,7 @@ struct FileFormat {
     ImportProcedure importFile;  // null: the format is written only
     ExportProcedure exportFile;  // null: the format is read only
     int64_t largestInput;       // bytes; a larger file is refused before it is read
+    const char* label;          // the editor's file dialogs show it as "label (*.ext)"
     const char* description;    // one line for --help
 };
 

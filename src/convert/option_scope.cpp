@@ -14,6 +14,7 @@ const OptionScope OptionScopes[] = {
     {"no-scroll",     true,    "seq"},
     {"scale",         false,   "png"},
     {"with-border",   false,   "png"},
+    {"thumbnail",     false,   "png"},
     {"syntax",        false,   "asm"},
     {"data-only",     false,   "asm"},
 };

@@ -40,6 +40,8 @@ static const char* const OptionsText =
     "  --data-only           assembler output: only the labelled data\n"
     "  --scale N             PNG output: each picture pixel as an N x N square, 1..8 (default 1)\n"
     "  --with-border         PNG output: the visible border around the picture\n"
+    "  --thumbnail SIZE      write a PNG at most SIZE x SIZE pixels, 16..4096, whatever OUTPUT's\n"
+    "                        extension: the picture on its background, for a file manager\n"
     "  --frame N             imports of several frames: the frame to read, from 0 (default 0)\n"
     "  --metric perceptual|rgb  image imports: the error minimised; perceptual (default) compares\n"
     "                        image and picture blurred as seen from a little distance, in OKLab;\n"

@@ -113,9 +113,8 @@ ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     return result;
 }
 
-Bytes exportPng(const Picture& picture, const ConvertOptions& options) {
-    const int32_t scale = std::clamp(options.scale, 1, MaxGlyphScale);
-    const bool framed = options.withBorder;
+// The picture at a whole scale, with or without the visible border around it.
+static RgbImage drawnPicture(const Picture& picture, int32_t scale, bool framed) {
     const int32_t left = framed ? BorderLeft : 0, top = framed ? BorderTop : 0;
     const int32_t width = scale * (PictureWidth + (framed ? BorderLeft + BorderRight : 0));
     const int32_t height = scale * (PictureHeight + (framed ? BorderTop + BorderBottom : 0));
@@ -126,5 +125,17 @@ Bytes exportPng(const Picture& picture, const ConvertOptions& options) {
     const CanvasDrawing target{image.pixels.data() + size_t(scale) * (size_t(top) * size_t(width) + size_t(left)),
                                PictureWidth * scale, PictureHeight * scale, width, false};
     drawPictureCells(target, glyphs, C64Palette.data(), picture.codes, picture.colours, picture.background, scale);
+    return image;
+}
+
+Bytes exportPng(const Picture& picture, const ConvertOptions& options) {
+    if (options.thumbnail <= 0)
+        return encodePng(drawnPicture(picture, std::clamp(options.scale, 1, MaxGlyphScale), options.withBorder));
+    // Wider than high, so the width decides what fits.
+    const int32_t size = options.thumbnail;
+    const int32_t width = PictureWidth + (options.withBorder ? BorderLeft + BorderRight : 0);
+    const int32_t height = PictureHeight + (options.withBorder ? BorderTop + BorderBottom : 0);
+    RgbImage image = drawnPicture(picture, std::clamp(size / width, 1, MaxGlyphScale), options.withBorder);
+    if (image.width > size) image = scaleImage(image, size, std::max(1, (height * size + width / 2) / width));
     return encodePng(image);
 }

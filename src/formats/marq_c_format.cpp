@@ -170,6 +170,7 @@ struct CMeta {
     int64_t height = GridRows;
     std::string machine = "C64";
     std::string charset = "upper";
+    bool charsetNamed = false;
 };
 
 static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string>& notes) {
@@ -184,7 +185,7 @@ static bool readMeta(CSourceReader& reader, CMeta& meta, std::vector<std::string
         return fail(reader, "expected '// META: WIDTH HEIGHT MACHINE CHARSET' with sizes from 1 to " +
                                 std::to_string(LargestFrameSide) + ", found '// META:" + quotedText(reader.meta) + "'");
     }
-    words >> meta.machine >> meta.charset;
+    meta.charsetNamed = bool(words >> meta.machine >> meta.charset);
     for (char& c : meta.charset) c = char(std::tolower(uint8_t(c)));
     std::string machine = meta.machine;
     for (char& c : machine) c = char(std::toupper(uint8_t(c)));
@@ -240,6 +241,7 @@ ImportedPicture importMarqC(const Bytes& file, const ConvertOptions& options) {
         [&](int32_t column, int32_t row) { return colours[row * meta.width + column]; });
     const std::string sizeNote = frameSizeNote(meta.width, meta.height);
     if (!sizeNote.empty()) result.notes.push_back(sizeNote);
+    result.namesCharset = meta.charsetNamed && (meta.charset == "lower" || meta.charset == "upper");
     if (meta.charset == "lower") picture.charset = CharsetLower;
     else if (meta.charset != "upper")
         result.notes.push_back("character set '" + quotedText(meta.charset) + "' is neither upper nor lower; reading it as upper");

@@ -186,6 +186,7 @@ static void readCharset(FrameReader& reader, const json& frame, const std::strin
     }
     std::string name = charset->get<std::string>();
     for (char& c : name) c = char(std::tolower(uint8_t(c)));
+    result.namesCharset = name == "lower" || name == "upper";
     if (name == "lower") result.picture.charset = CharsetLower;
     else if (name != "upper")
         result.notes.push_back("charset \"" + quotedText(charset->get<std::string>()) + "\" is neither upper nor lower; reading the frame in the upper case character set");

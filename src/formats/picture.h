@@ -35,6 +35,7 @@ struct ConvertOptions {
     int32_t background = -1;
     int32_t scale = 1;
     bool withBorder = false;
+    int32_t thumbnail = 0;     // PNG output: at most this many pixels wide and high; 0 for --scale's size
     int32_t frame = 0;
     int32_t metric = MetricPerceptual;
     std::bitset<256> codes = std::bitset<256>().set();  // the screen codes an image conversion may use
@@ -50,6 +51,7 @@ struct ImportedPicture {
     std::string error;
     std::vector<std::string> notes;
     bool borderHeld = false;  // the file gave the border colour (a .c or Petmate frame, a bordered image)
+    bool namesCharset = false;  // the file names or selects the character set `picture.charset` holds
 };
 
 inline int32_t c64Colour(uint8_t value) { return value & 15; }

@@ -120,6 +120,7 @@ ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
                                "streams mean it to stay: --no-scroll keeps it");
     readSeqScreen(screen, result.picture.codes, result.picture.colours);
     result.picture.background = uint8_t(options.background >= 0 ? options.background : 0);
-    if (screen.charsetSelected >= 0) result.picture.charset = screen.charsetSelected;
+    result.namesCharset = screen.charsetSelected >= 0;
+    if (result.namesCharset) result.picture.charset = screen.charsetSelected;
     return result;
 }

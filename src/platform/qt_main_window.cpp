@@ -83,6 +83,13 @@ void placeMenuBar() {
     clientArea->setGeometry(0, menuHeight, width, mainWindow->height() - menuHeight);
 }
 
+void showBusyPointer(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void setWindowTitle(const std::string& text) {
     if (mainWindow != nullptr) mainWindow->setWindowTitle(QString::fromStdString(text));
 }

@@ -35,6 +35,9 @@ bool menuChecked(int32_t id);
 void setMenuEnabled(int32_t id, bool enabled);
 bool menuEnabled(int32_t id);
 
+// The busy pointer over the window while a long step (an image's conversion) holds up the event loop.
+void showBusyPointer(bool busy);
+
 void setWindowTitle(const std::string& text);
 std::string windowTitle();
 void giveKeyboardFocus(CanvasId canvas);

@@ -25,7 +25,8 @@ expected=(bin/tegrel
 sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=(share/icons/hicolor/${size}x${size}/apps/$app.png); done
 if [ "$withConverter" = 1 ]; then
-    expected+=(bin/tegrel-convert share/man/man1/tegrel-convert.1.gz share/bash-completion/completions/tegrel-convert)
+    expected+=(bin/tegrel-convert share/man/man1/tegrel-convert.1.gz share/bash-completion/completions/tegrel-convert
+               share/thumbnailers/$app.thumbnailer)
 fi
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) \
     || fail "installed files differ from the expected list (< expected, > installed)"
@@ -101,6 +102,48 @@ complete() {
 [ "$(complete tegrel-convert --border 1)" = "1 10 11 12 13 14 15" ] || fail "completion of --border"
 [ "$(complete tegrel-convert --with)" = "--with-border" ] || fail "completion of options"
 [[ "$(complete tegrel-convert pic.r)" == FILES@*rawtext* ]] || fail "completion of picture files"
+
+# The thumbnailer entry: the keys file managers read, and its command run as they run it.
+if [ "$withConverter" = 1 ]; then
+    thumbnailer=$prefix/share/thumbnailers/$app.thumbnailer
+    [ "$(head -n 1 "$thumbnailer")" = "[Thumbnailer Entry]" ] || fail "the thumbnailer entry does not start with its group"
+    keys=$(grep -v '^\[' "$thumbnailer" | grep -v '^$' | sed 's/=.*//' | sort | tr '\n' ' ')
+    [ "$keys" = "Exec MimeType TryExec " ] || fail "the thumbnailer entry holds the keys '$keys'"
+    grep -qxF "MimeType=$type;" "$thumbnailer" || fail "the thumbnailer is not for $type"
+    grep -qxF "TryExec=tegrel-convert" "$thumbnailer" || fail "the thumbnailer tries another program"
+    exec_line=$(sed -n 's/^Exec=//p' "$thumbnailer")
+    for code in %s %i %o; do [[ "$exec_line" == *"$code"* ]] || fail "the thumbnailer's Exec lacks $code"; done
+    # The picture: the top 12 rows reverse spaces in red, the rest spaces on blue.
+    picture=$work/picture.rawtext
+    {
+        head -c 480 /dev/zero | tr '\0' '\240'
+        head -c 520 /dev/zero | tr '\0' ' '
+        head -c 1000 /dev/zero | tr '\0' '\002'
+        printf '\006'
+    } >"$picture"
+    # As a file manager runs it: the codes replaced in the words, no shell in between.
+    thumbnail() {  # size input output
+        local words=() word
+        read -ra words <<<"$exec_line"
+        for word in "${words[@]}"; do
+            word=${word//%s/$1} word=${word//%i/$2} word=${word//%o/$3}
+            printf '%s\0' "$word"
+        done | PATH=$prefix/bin:$PATH xargs -0 env
+    }
+    for size in 128 256; do
+        out=$work/thumbnail-$size
+        thumbnail "$size" "$picture" "$out" || fail "the thumbnailer failed for size $size"
+        [ "$(identify -format '%m %w %h' "$out" 2>/dev/null)" = "PNG $size $((size * 200 / 320))" ] \
+            || fail "the $size thumbnail is $(identify -format '%m %w %h' "$out" 2>&1)"
+        top=$(convert "$out" -format '%[pixel:p{1,1}]' info: 2>/dev/null)
+        bottom=$(convert "$out" -format "%[pixel:p{1,$((size * 200 / 320 - 2))}]" info: 2>/dev/null)
+        [ "$top" = "srgb(104,55,43)" ] || fail "the $size thumbnail's top is $top, not the picture's red"
+        [ "$bottom" = "srgb(53,40,121)" ] || fail "the $size thumbnail's bottom is $bottom, not the background's blue"
+    done
+    head -c 2000 "$picture" >"$work/damaged.rawtext"
+    thumbnail 128 "$work/damaged.rawtext" "$work/damaged.png" 2>/dev/null && fail "a damaged picture gave status 0"
+    [ -e "$work/damaged.png" ] && fail "a damaged picture gave a thumbnail"
+fi
 
 [ "$failures" -eq 0 ] && echo "install into $prefix: every check passed"
 exit $((failures > 0))

@@ -11,7 +11,7 @@ declare -A allowed=(
     [convert]="convert formats c64 platform file_system"
     [model]="model view file app c64 platform file_system"
     [view]="model view file app c64 platform file_system"
-    [file]="model view file app formats c64 platform file_system"
+    [file]="model view file app convert formats c64 platform file_system"
     [app]="model view file app formats c64 platform file_system"
 )
 failures=0

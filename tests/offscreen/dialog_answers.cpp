@@ -37,6 +37,8 @@ SeenDialog describe(QWidget* dialog) {
         if (box->defaultButton() != nullptr) d.defaultButton = box->standardButton(box->defaultButton());
     } else if (QFileDialog* files = qobject_cast<QFileDialog*>(dialog)) {
         d.text = files->directory().absolutePath();
+        d.filters = files->nameFilters();
+        d.selectedFilter = files->selectedNameFilter();
     }
     return d;
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,8 @@
 struct SeenDialog {
     QString title;
     QString text;  // a message box's text; for a file dialog, the folder it started in
+    QStringList filters;           // a file dialog's filters, in order, as it shows them
+    QString selectedFilter;        // the one selected when it showed
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;

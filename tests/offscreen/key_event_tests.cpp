@@ -123,6 +123,10 @@ const ShortcutCase ShortcutCases[] = {
     {"UndoOnPicker", Qt::Key_Z, PickerCanvas, 9},
     {"RedoOnPicker", Qt::Key_Y, PickerCanvas, 10},
     {"ShiftRedoOnPicker", Qt::Key_Z, PickerCanvas, 10, Qt::ControlModifier | Qt::ShiftModifier},
+    {"ImportOnScreenView", Qt::Key_I, ScreenCanvas, 11},
+    {"ExportOnScreenView", Qt::Key_E, ScreenCanvas, 12},
+    {"ImportOnPicker", Qt::Key_I, PickerCanvas, 11},
+    {"ExportOnPicker", Qt::Key_E, PickerCanvas, 12},
 };
 
 void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }

@@ -54,7 +54,8 @@ TEST_F(QtProgramTest, MenuBarHoldsFileEditModeAndDrawInOrder) {
     for (const QAction* action : menuBar->actions()) titles.push_back(action->text().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "Mode", "Draw"}));
     EXPECT_EQ(menuTree(menuTitled("File")),
-              (std::vector<std::string>{"Open\tCtrl+O", "Save\tCtrl+S", "-", "Close\tCtrl+Q"}));
+              (std::vector<std::string>{"Open\tCtrl+O", "Save\tCtrl+S", "Import...\tCtrl+I", "Export...\tCtrl+E", "-",
+                                        "Close\tCtrl+Q"}));
     EXPECT_EQ(menuTree(menuTitled("Edit")), (std::vector<std::string>{"Undo\tCtrl+Z", "Redo\tCtrl+Y"}));
     EXPECT_EQ(menuTree(menuTitled("Mode")),
               (std::vector<std::string>{"Lower", "Upper", "[Background]", "0", "1", "2", "3", "4", "5", "6", "7", "8",
@@ -77,7 +78,7 @@ TEST_P(MenuItems, RaiseAMenuEventWithTheirIdentifier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItems,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                            27, 28, 29, 30),
                          [](const auto& info) { return menuIdName(info.param); });
 

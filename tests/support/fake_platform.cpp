@@ -81,6 +81,7 @@ void setWindowTitle(const std::string& text) {
     ++fake.titleChanges;
 }
 std::string windowTitle() { return title; }
+void showBusyPointer(bool busy) { fake.busyPointer += busy ? 1 : -1; }
 void giveKeyboardFocus(CanvasId canvas) { fake.focusedCanvas = canvas; }
 bool canvasHasFocus(CanvasId canvas) { return fake.focusedCanvas == canvas; }
 void platformTeardown() {}

@@ -34,6 +34,7 @@ struct FakePlatform {
     int32_t focusedCanvas = -1;
     std::vector<std::string> menuLog;           // titles, items, separators and shortcuts as added
     int64_t titleChanges = 0;
+    int32_t busyPointer = 0;                    // shows minus hides of the busy pointer
     std::vector<std::vector<uint32_t>> windowIcons; // each size of the window's icon, as added
 };
 

@@ -47,6 +47,8 @@ inline std::string menuIdName(int32_t id) {
     static const char* const Items[] = {"Open", "Save", "Close",       "Lower", "Upper", "Pen",
                                         "Line", "Fill", "ClearScreen", "Undo",  "Redo"};
     if (id >= MenuOpen && id <= MenuRedo) return Items[id];
+    if (id == MenuImport) return "Import";
+    if (id == MenuExport) return "Export";
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16)
         return caseName("Background", std::to_string(id - MenuBackgroundBase));
     return caseName("Item", numberName(id));
