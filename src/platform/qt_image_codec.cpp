@@ -61,6 +61,9 @@ auto quietly(Reading reading) {
     return result;
 }
 
+// 96 dots per inch, Qt's own default without a screen.
+constexpr int StandardDotsPerMeter = 3780;
+
 }  // namespace
 
 bool readImageSize(const std::vector<uint8_t>& file, int32_t& width, int32_t& height) {
@@ -96,7 +99,11 @@ std::vector<uint8_t> encodePng(const RgbImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!wrapped(image).convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG")) return {};
+    QImage picture = wrapped(image).convertToFormat(QImage::Format_RGB888);
+    // Qt takes the resolution from the screen when there is one; the file must not depend on it.
+    picture.setDotsPerMeterX(StandardDotsPerMeter);
+    picture.setDotsPerMeterY(StandardDotsPerMeter);
+    if (!picture.save(&buffer, "PNG")) return {};
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -330,7 +331,9 @@ protected:
             EXPECT_TRUE(photograph(400, 300).save(path(name)));
         } else if (ext == "gif") {
             EXPECT_TRUE(photograph(400, 300).save(path("photo.png")));
-            const ProcessResult made = runProcess({"convert", at("photo.png"), at(name)});
+            const QString convertTool = QStandardPaths::findExecutable("convert");
+            EXPECT_FALSE(convertTool.isEmpty()) << "ImageMagick's convert is needed (scripts/install_deps.sh installs it)";
+            const ProcessResult made = runProcess({convertTool.toStdString(), at("photo.png"), at(name)});
             EXPECT_EQ(made.status, 0) << made.errors;
         } else {
             paintBusyPicture();
