@@ -34,13 +34,15 @@ answer_file_dialog "$E2E_TMP/out/picture.png"
 [ -e "$E2E_TMP/out/picture.png" ] && fail "exported into a folder that does not exist"
 dismiss_message Export
 mkdir -p out expected
+# The picture on screen, saved, is what tegrel-convert is given.
+xdotool key ctrl+s
+answer_file_dialog "$E2E_TMP/shown.rawtext"
+wait_for_file shown.rawtext
+[ "$(od -An -tu1 -j $((3 + 40 * 4)) -N1 shown.rawtext | tr -d ' ')" = 1 ] || fail "the saved cell (3, 4) is not an A"
 xdotool key ctrl+e
 answer_file_dialog "$E2E_TMP/out/picture.png"
 wait_for_file out/picture.png
 [ "$(identify -format '%m %w %h' out/picture.png)" = "PNG 320 200" ] || fail "the PNG is $(identify -format '%m %w %h' out/picture.png)"
-# An exact rendering reads back as its picture: the one on screen.
-"$TEGREL_CONVERT" out/picture.png shown.rawtext 2>/dev/null
-[ "$(od -An -tu1 -j $((3 + 40 * 4)) -N1 shown.rawtext | tr -d ' ')" = 1 ] || fail "the PNG's cell (3, 4) is not an A"
 "$TEGREL_CONVERT" --charset upper shown.rawtext expected/picture.png
 cmp out/picture.png expected/picture.png || fail "the PNG differs from tegrel-convert's"
 
