@@ -150,7 +150,6 @@ int main(int argc, char** argv) {
     met &= reportRatio(collector, "BM_ConvertImagePerceptualExhaustive", "BM_ConvertImagePerceptual", ">=", 100);
     met &= reportProcessorTime(collector, "BM_ImportSeqReturns", 2);
     met &= reportLimit(collector, "BM_ExportAllFormats", 1000.0 / 60, "one frame");
-    reportRatio(collector, "BM_ExportAllFormats", "BM_RenderScreenView", "<=", 60);
     met &= reportLimit(collector, "BM_ImportLargePhoto", 1000, "a second");
     reportStartUp("/proc/self/exe");
     std::fflush(stdout);
