@@ -18,6 +18,7 @@
 #include "formats/raw_text_format.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ std::string largePhotograph() {
                            qBound(0, qBlue(pixel) + noise, 255));
         }
     }
-    char folder[] = "/tmp/tegrel-bench-XXXXXX";
-    path = std::string(mkdtemp(folder)) + "/photograph.jpg";
+    path = makeTempFolder("bench") + "/photograph.jpg";
     image.save(QString::fromStdString(path), "JPEG", 90);
     std::atexit([] {
         unlink(path.c_str());

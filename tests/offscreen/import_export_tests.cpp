@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -331,9 +330,9 @@ protected:
             EXPECT_TRUE(photograph(400, 300).save(path(name)));
         } else if (ext == "gif") {
             EXPECT_TRUE(photograph(400, 300).save(path("photo.png")));
-            const QString convertTool = QStandardPaths::findExecutable("convert");
-            EXPECT_FALSE(convertTool.isEmpty()) << "ImageMagick's convert is needed (scripts/install_deps.sh installs it)";
-            const ProcessResult made = runProcess({convertTool.toStdString(), at("photo.png"), at(name)});
+            const std::string convertTool = programInPath("convert");
+            EXPECT_FALSE(convertTool.empty()) << "ImageMagick's convert is needed (scripts/install_deps.sh installs it)";
+            const ProcessResult made = runProcess({convertTool, at("photo.png"), at(name)});
             EXPECT_EQ(made.status, 0) << made.errors;
         } else {
             paintBusyPicture();
