@@ -18,6 +18,7 @@
 #include "app/menu_commands.h"
 #include "file/import_export.h"
 #include "file/raw_text_file.h"
+#include "model/cell_edits.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "platform/canvas.h"
@@ -386,6 +387,27 @@ const ImportCase ImportCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryReadFormat, QtImport, ::testing::ValuesIn(ImportCases),
                          [](const auto& info) { return importCaseName(info.param); });
+
+TEST_F(QtImportExport, ImportIsOneStepThatUndoesAndRedoes) {
+    paintBusyPicture();
+    writeFile(path("picture.rawtext"), pictureBytes());
+    convert({"--charset", "upper", at("picture.rawtext"), at("art.seq")});
+    clearScreen();
+    editor.backgroundColour = 3;
+    const QByteArray before = pictureBytes();
+    typeIntoNextFileDialog(path("art.seq"));
+    chooseMenuItem(MenuImport);
+    const QByteArray imported = pictureBytes();
+    ASSERT_FALSE(imported == before);
+    EXPECT_TRUE(menuItem(MenuUndo)->isEnabled());
+
+    chooseMenuItem(MenuUndo);
+    EXPECT_TRUE(pictureBytes() == before) << "one undo takes the whole import back";
+    EXPECT_EQ(checkedBackground(), 3);
+    chooseMenuItem(MenuRedo);
+    EXPECT_TRUE(pictureBytes() == imported);
+    EXPECT_EQ(checkedBackground(), 0);
+}
 
 TEST_F(QtImportExport, DamagedFileShowsTheConvertersReasonAndKeepsThePicture) {
     writeFile(path("broken.c"), "unsigned char frame0000[]={1,2,3};\n");
