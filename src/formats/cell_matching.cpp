@@ -184,18 +184,6 @@ CellMatch matchCells(const FittedImage& image, const uint8_t* glyphs, const uint
         image.weight <= Narrow32Weight
             ? matchAllCells<int32_t>(image, glyphs, palette, codes, firstBackground, lastBackground)
             : matchAllCells<int64_t>(image, glyphs, palette, codes, firstBackground, lastBackground);
-    int64_t total[ColourCount] = {};
-    for (const CellBest& cell : cells)
-        for (int32_t b = firstBackground; b <= lastBackground; ++b) total[b] += cell.base[b] + cell.gain[b];
-    int32_t chosen = firstBackground;
-    for (int32_t b = firstBackground + 1; b <= lastBackground; ++b)
-        if (total[b] < total[chosen]) chosen = b;
-    CellMatch match{std::vector<uint8_t>(cells.size()), std::vector<uint8_t>(cells.size()), chosen};
-    const CellDrawing blank = blankDrawing(codes, glyphs, chosen);
-    for (size_t cell = 0; cell < cells.size(); ++cell) {
-        const bool isBlank = cells[cell].blank[chosen];
-        match.codes[cell] = isBlank ? blank.code : cells[cell].code[chosen];
-        match.colours[cell] = isBlank ? blank.colour : cells[cell].colour[chosen];
-    }
-    return match;
+    return cheapestBackgroundMatch(cells, firstBackground, lastBackground, codes, glyphs,
+                                   [](const CellBest& cell, int32_t b) { return cell.base[b] + cell.gain[b]; });
 }

@@ -24,6 +24,28 @@ struct CellDrawing {
 };
 CellDrawing blankDrawing(const CodeSet& codes, const uint8_t* glyphs, int32_t background);
 
+// The picture from every cell's best drawing on each background, as both measures find them: the background of
+// least total (`costOf(cell, b)`), the lowest on a tie, and each cell's drawing on it, blank where it shows
+// only the background. A Cell holds code[b], colour[b] and blank[b] for each background b.
+template <typename Cell, typename CostOf>
+CellMatch cheapestBackgroundMatch(const std::vector<Cell>& cells, int32_t firstBackground, int32_t lastBackground,
+                                  const CodeSet& codes, const uint8_t* glyphs, CostOf costOf) {
+    int64_t total[16] = {};
+    for (const Cell& cell : cells)
+        for (int32_t b = firstBackground; b <= lastBackground; ++b) total[b] += costOf(cell, b);
+    int32_t chosen = firstBackground;
+    for (int32_t b = firstBackground + 1; b <= lastBackground; ++b)
+        if (total[b] < total[chosen]) chosen = b;
+    CellMatch match{std::vector<uint8_t>(cells.size()), std::vector<uint8_t>(cells.size()), chosen};
+    const CellDrawing blank = blankDrawing(codes, glyphs, chosen);
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        const bool isBlank = cells[cell].blank[chosen];
+        match.codes[cell] = isBlank ? blank.code : cells[cell].code[chosen];
+        match.colours[cell] = isBlank ? blank.colour : cells[cell].colour[chosen];
+    }
+    return match;
+}
+
 // `glyphs` holds the 256 glyphs of the character set (code g at bytes 8g .. 8g + 7), `palette` the 16
 // colourValues; `background` 0..15 fixes the background, -1 lets the least total error choose it.
 // The error of a drawing is the sum of squared red, green and blue differences over every source pixel.

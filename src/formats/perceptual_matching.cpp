@@ -165,18 +165,6 @@ CellMatch matchCellsPerceptual(const FittedImage& fitted, const uint8_t* glyphs,
         for (int32_t column = 0; column < image.columns; ++column)
             matchCell(image, column, row, tables, firstBackground, lastBackground,
                       cells[size_t(row) * size_t(image.columns) + size_t(column)]);
-    int64_t total[ColourCount] = {};
-    for (const CellBest& cell : cells)
-        for (int32_t b = firstBackground; b <= lastBackground; ++b) total[b] += cell.cost[b];
-    int32_t chosen = firstBackground;
-    for (int32_t b = firstBackground + 1; b <= lastBackground; ++b)
-        if (total[b] < total[chosen]) chosen = b;
-    CellMatch match{std::vector<uint8_t>(cells.size()), std::vector<uint8_t>(cells.size()), chosen};
-    const CellDrawing blank = blankDrawing(codes, glyphs, chosen);
-    for (size_t cell = 0; cell < cells.size(); ++cell) {
-        const bool isBlank = cells[cell].blank[chosen];
-        match.codes[cell] = isBlank ? blank.code : cells[cell].code[chosen];
-        match.colours[cell] = isBlank ? blank.colour : cells[cell].colour[chosen];
-    }
-    return match;
+    return cheapestBackgroundMatch(cells, firstBackground, lastBackground, codes, glyphs,
+                                   [](const CellBest& cell, int32_t b) { return cell.cost[b]; });
 }

@@ -11,6 +11,7 @@
 
 #include "app/menu_bar.h"
 #include "dialog_answers.h"
+#include "picture_bytes.h"
 #include "file/raw_text_file.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
@@ -31,24 +32,6 @@ void choose(int32_t id, Way way) {
     } else {
         chooseMenuItem(id);
     }
-}
-
-QByteArray pictureBytes() {
-    QByteArray bytes(reinterpret_cast<const char*>(pictureImage()), PictureImageBytes);
-    bytes.append(char(editor.backgroundColour & 0xFF));
-    return bytes;
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // `size` bytes: codes 0, 7, 14 ... , then colours 0..15 repeating, then `background`.

@@ -15,6 +15,7 @@
 
 #include "app/menu_bar.h"
 #include "dialog_answers.h"
+#include "picture_bytes.h"
 #include "app/menu_commands.h"
 #include "file/import_export.h"
 #include "file/raw_text_file.h"
@@ -27,24 +28,6 @@
 #include "support/test_names.h"
 
 namespace {
-
-QByteArray pictureBytes() {
-    QByteArray bytes(reinterpret_cast<const char*>(pictureImage()), PictureImageBytes);
-    bytes.append(char(editor.backgroundColour & 0xFF));
-    return bytes;
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Random codes and colour bytes (above 15 too) on background 11, from a fixed seed.
 void paintBusyPicture() {
