@@ -30,6 +30,8 @@ void buildMenuBar() {
     addMenuItem(MenuPen, "Pen");
     addMenuItem(MenuLine, "line");
     addMenuItem(MenuFill, "fill");
+    addMenuItem(MenuText, "Text");
+    addMenuItem(MenuSelect, "Select");
     addMenuSeparator();
     addMenuItem(MenuClearScreen, "Clear screen");
 

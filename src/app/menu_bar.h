@@ -17,6 +17,8 @@ enum MenuId : int32_t {
     MenuImport = 11,
     MenuExport = 12,
     MenuBackgroundBase = 15,  // 15..30: background 0..15
+    MenuText = 33,
+    MenuSelect = 34,
 };
 
 // Builds the menus, their shortcuts, the initial check marks and the greying of Undo and Redo.

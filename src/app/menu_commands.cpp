@@ -28,6 +28,11 @@ void chooseCharset(int32_t charset) {
     renderPickerView();
 }
 
+// Redraws nothing, as the specified tools do.
+static void chooseTool(int32_t id) {
+    editor.toolMode = id;
+}
+
 void handleMenuCommand(int32_t id) {
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16) {
         setBackgroundColour(id - MenuBackgroundBase);
@@ -60,7 +65,9 @@ void handleMenuCommand(int32_t id) {
         case MenuPen:
         case MenuLine:
         case MenuFill:
-            editor.toolMode = id;
+        case MenuText:
+        case MenuSelect:
+            chooseTool(id);
             break;
         case MenuClearScreen:
             clearScreen();

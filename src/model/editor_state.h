@@ -5,7 +5,7 @@
 #include "c64/char_rom.h"
 
 // The values equal the identifiers of the Draw menu items.
-enum ToolMode : int32_t { ToolPen = 5, ToolLine = 6, ToolFill = 7 };
+enum ToolMode : int32_t { ToolPen = 5, ToolLine = 6, ToolFill = 7, ToolText = 33, ToolSelect = 34 };
 // The background a new picture starts on (blue).
 constexpr int32_t DefaultBackgroundColour = 6;
 

@@ -34,6 +34,8 @@ void toolMove(int32_t column, int32_t row, bool leftButtonHeld) {
                 renderScreenView();
             break;
         case ToolFill:
+        case ToolText:
+        case ToolSelect:
             renderScreenView();
             break;
     }

@@ -60,7 +60,7 @@ TEST_F(QtProgramTest, MenuBarHoldsFileEditModeAndDrawInOrder) {
     EXPECT_EQ(menuTree(menuTitled("Mode")),
               (std::vector<std::string>{"Lower", "Upper", "[Background]", "0", "1", "2", "3", "4", "5", "6", "7", "8",
                                         "9", "10", "11", "12", "13", "14", "15", "[end]"}));
-    EXPECT_EQ(menuTree(menuTitled("Draw")), (std::vector<std::string>{"Pen", "line", "fill", "-", "Clear screen"}));
+    EXPECT_EQ(menuTree(menuTitled("Draw")), (std::vector<std::string>{"Pen", "line", "fill", "Text", "Select", "-", "Clear screen"}));
 }
 
 class MenuItems : public QtProgramTest, public ::testing::WithParamInterface<int32_t> {};
@@ -78,8 +78,8 @@ TEST_P(MenuItems, RaiseAMenuEventWithTheirIdentifier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItems,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                                           27, 28, 29, 30),
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                           25, 26, 27, 28, 29, 30, 33, 34),
                          [](const auto& info) { return menuIdName(info.param); });
 
 TEST_F(QtProgramTest, StartUpMarksUpperAndBackgroundSixOnly) {
@@ -101,7 +101,7 @@ const MarkCase MarkCases[] = {
     {"LowerTwiceKeepsLower", {MenuLower, MenuLower}, {MenuLower, MenuBackgroundBase + 6}},
     {"BackgroundMovesItsMark", {MenuBackgroundBase + 3}, {MenuUpper, MenuBackgroundBase + 3}},
     {"MarkedBackgroundStaysMarked", {MenuBackgroundBase + 6}, {MenuUpper, MenuBackgroundBase + 6}},
-    {"ToolsCarryNoMark", {MenuLine, MenuFill, MenuPen}, {MenuUpper, MenuBackgroundBase + 6}},
+    {"ToolsCarryNoMark", {MenuLine, MenuFill, MenuText, MenuSelect, MenuPen}, {MenuUpper, MenuBackgroundBase + 6}},
 };
 
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }

@@ -49,6 +49,8 @@ inline std::string menuIdName(int32_t id) {
     if (id >= MenuOpen && id <= MenuRedo) return Items[id];
     if (id == MenuImport) return "Import";
     if (id == MenuExport) return "Export";
+    if (id == MenuText) return "Text";
+    if (id == MenuSelect) return "Select";
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16)
         return caseName("Background", std::to_string(id - MenuBackgroundBase));
     return caseName("Item", numberName(id));

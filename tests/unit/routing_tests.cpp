@@ -86,7 +86,7 @@ TEST_F(Routing, PenMovesOutsideTheGridPaintNothing) {
 }
 
 TEST_F(Routing, RightClickErasesInEveryTool) {
-    for (int32_t tool : {MenuPen, MenuLine, MenuFill}) {
+    for (int32_t tool : {MenuPen, MenuLine, MenuFill, MenuText, MenuSelect}) {
         routeMenu(tool);
         screen->codePlane[cellIndex(2, 1)] = 81;
         screen->colourPlane[cellIndex(2, 1)] = 2;
@@ -102,10 +102,14 @@ TEST_F(Routing, ToolItemsChangeOnlyTheTool) {
     EXPECT_EQ(editor.toolMode, ToolLine);
     routeMenu(MenuFill);
     EXPECT_EQ(editor.toolMode, ToolFill);
+    routeMenu(MenuText);
+    EXPECT_EQ(editor.toolMode, ToolText);
+    routeMenu(MenuSelect);
+    EXPECT_EQ(editor.toolMode, ToolSelect);
     routeMenu(MenuPen);
     EXPECT_EQ(editor.toolMode, ToolPen);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown);
-    for (int32_t id : {MenuPen, MenuLine, MenuFill}) EXPECT_FALSE(menuChecked(id));
+    for (int32_t id : {MenuPen, MenuLine, MenuFill, MenuText, MenuSelect}) EXPECT_FALSE(menuChecked(id));
 }
 
 TEST_F(Routing, BackgroundItemsMoveTheCheckMarkAndRedraw) {

@@ -39,8 +39,9 @@ TEST_F(StartUp, BuildsTheMenusInOrderWithTheirShortcuts) {
                                          "item 10 Redo\tCtrl+Y", "title Mode", "item 3 Lower", "item 4 Upper",
                                          "submenu Background"};
     for (int n = 0; n < 16; ++n) expected.push_back("item " + std::to_string(15 + n) + " " + std::to_string(n));
-    for (const char* line : {"end submenu", "title Draw", "item 5 Pen", "item 6 line", "item 7 fill", "separator",
-                             "item 8 Clear screen", "shortcut Ctrl+O 0", "shortcut Ctrl+S 1", "shortcut Ctrl+Q 2",
+    for (const char* line : {"end submenu", "title Draw", "item 5 Pen", "item 6 line", "item 7 fill",
+                             "item 33 Text", "item 34 Select", "separator", "item 8 Clear screen",
+                             "shortcut Ctrl+O 0", "shortcut Ctrl+S 1", "shortcut Ctrl+Q 2",
                              "shortcut Ctrl+Z 9", "shortcut Ctrl+Y 10", "shortcut Ctrl+Shift+Z 10",
                              "shortcut Ctrl+I 11", "shortcut Ctrl+E 12"})
         expected.push_back(line);
