@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/edit_steps.h"
 #include "model/editor_state.h"
 #include "model/history.h"
 #include "platform/window.h"
@@ -54,6 +55,7 @@ void updateBackgroundMenu() {
 }
 
 void updateEditMenu() {
-    setMenuEnabled(MenuUndo, canUndo());
+    // A typed run still open is finished by the Undo it raises.
+    setMenuEnabled(MenuUndo, canUndo() || (typingRunOpen() && changesReported()));
     setMenuEnabled(MenuRedo, canRedo());
 }

@@ -8,6 +8,7 @@
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
 #include "model/history.h"
+#include "model/text_tool.h"
 #include "platform/window.h"
 #include "view/glyph_set.h"
 #include "view/picker_view.h"
@@ -30,6 +31,7 @@ void chooseCharset(int32_t charset) {
 
 // Redraws nothing, as the specified tools do.
 static void chooseTool(int32_t id) {
+    if (id != ToolText) dropTextCursor();
     editor.toolMode = id;
 }
 

@@ -6,6 +6,7 @@
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "model/shifts.h"
+#include "model/text_tool.h"
 #include "model/tool_dispatch.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -18,7 +19,10 @@ void handleScreenViewEvent() {
     editor.pointerRow = pointerCell(data.pointerY);
     switch (currentEvent().type) {
         case KeyDown:
+            // Insert and Delete shift at the pointer cell in every tool; the text tool takes the other keys.
             editKey(data.key, data.modifiers, editor.pointerColumn, editor.pointerRow);
+            if (editor.toolMode == ToolText && data.key != KeyInsert && data.key != KeyDelete)
+                textToolKey(data.key, data.modifiers, data.character);
             break;
         case PointerEnter:
             giveKeyboardFocus(ScreenCanvas);
@@ -33,6 +37,7 @@ void handleScreenViewEvent() {
         case LeftClick:
             toolClick(editor.pointerColumn, editor.pointerRow);
             break;
+        case MiddleClick:
         case PointerLeave:
             break;
     }

@@ -7,6 +7,7 @@
 #include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
+#include "model/text_tool.h"
 #include "model/history.h"
 #include "model/screen_buffer.h"
 #include "platform/canvas.h"
@@ -41,6 +42,7 @@ void startUp() {
     editor.charset = CharsetUpper;
     resetLastDirectory();
     editor.toolMode = ToolPen;
+    dropTextCursor();
     TitleText = std::string("Tegrel ") + ProgramVersion;
     fillPalette();
     menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();

@@ -165,6 +165,7 @@ void recordBackgroundChange() {
 }
 
 bool canUndo() { return doneSteps > 0; }
+bool changesReported() { return anyReported; }
 bool canRedo() { return doneSteps < steps.size(); }
 
 bool undoLastStep() {

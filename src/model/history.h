@@ -28,6 +28,8 @@ void recordWholePicture();
 void recordBackgroundChange();
 
 bool canUndo();
+// Changes reported in the step still open.
+bool changesReported();
 bool canRedo();
 // Puts the picture and background back as they were before the last step; false when there is none.
 bool undoLastStep();

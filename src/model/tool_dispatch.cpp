@@ -4,6 +4,7 @@
 #include "model/editor_state.h"
 #include "model/fill_tool.h"
 #include "model/line_tool.h"
+#include "model/text_tool.h"
 #include "view/screen_view.h"
 
 void toolClick(int32_t column, int32_t row) {
@@ -17,6 +18,9 @@ void toolClick(int32_t column, int32_t row) {
             break;
         case ToolFill:
             fillToolClick(column, row);
+            break;
+        case ToolText:
+            textToolClick(column, row);
             break;
     }
 }

@@ -7,12 +7,22 @@
 
 enum EventKind : int32_t { NoEvent = 0, ViewEvent, MenuEvent, DropEvent, CloseEvent };
 
-enum ViewEventType : int32_t { PointerEnter = 0, PointerMove, PointerLeave, LeftClick, RightClick, KeyDown };
+enum ViewEventType : int32_t { PointerEnter = 0, PointerMove, PointerLeave, LeftClick, RightClick, KeyDown, MiddleClick };
 
 enum ButtonBit : int32_t { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 4 };
 enum ModifierBit : int32_t { ModifierShift = 1, ModifierAlt = 2, ModifierControl = 4 };
 // Windows virtual-key numbering.
-enum VirtualKey : int32_t { KeyEscape = 27, KeyInsert = 45, KeyDelete = 46 };
+enum VirtualKey : int32_t {
+    KeyBackspace = 8,
+    KeyReturn = 13,
+    KeyEscape = 27,
+    KeyArrowLeft = 37,
+    KeyArrowUp = 38,
+    KeyArrowRight = 39,
+    KeyArrowDown = 40,
+    KeyInsert = 45,
+    KeyDelete = 46,
+};
 
 struct ViewEventData {
     int32_t pointerX;
@@ -20,6 +30,7 @@ struct ViewEventData {
     int32_t buttons;
     int32_t key;
     int32_t modifiers;
+    int32_t character = 0;  // KeyDown: the Unicode character the key types, 0 for none
 };
 
 struct Event {

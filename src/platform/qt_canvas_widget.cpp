@@ -18,6 +18,13 @@ static int32_t modifierBits(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::ControlModifier ? ModifierControl : 0);
 }
 
+// The one printable character a key types, 0 for none (control characters, dead keys, several at once).
+static int32_t typedCharacter(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != 1 || characters[0] < 32 || characters[0] == 127) return 0;
+    return int32_t(characters[0]);
+}
+
 // The local files among the dragged URLs, one per line, each under its own bytes.
 static std::string droppedPaths(const QMimeData* mime) {
     std::string paths;
@@ -43,8 +50,9 @@ CanvasWidget::CanvasWidget(CanvasId canvasId, int width, int height, bool keyboa
 }
 
 void CanvasWidget::post(ViewEventType type, QPoint position, Qt::MouseButtons buttons,
-                        Qt::KeyboardModifiers modifiers, int32_t key) {
-    postViewEvent(id, type, {position.x(), position.y(), buttonBits(buttons), key, modifierBits(modifiers)});
+                        Qt::KeyboardModifiers modifiers, int32_t key, int32_t character) {
+    postViewEvent(id, type,
+                  {position.x(), position.y(), buttonBits(buttons), key, modifierBits(modifiers), character});
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
@@ -83,6 +91,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (holdsPointer && rect().contains(position)) {
         if (event->button() == Qt::LeftButton) post(LeftClick, position, event->buttons(), event->modifiers(), 0);
         if (event->button() == Qt::RightButton) post(RightClick, position, event->buttons(), event->modifiers(), 0);
+        if (event->button() == Qt::MiddleButton) post(MiddleClick, position, event->buttons(), event->modifiers(), 0);
     }
     if (event->buttons() == Qt::NoButton) holdsPointer = false;
 }
@@ -90,7 +99,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     // Where the pointer is now, wherever that is.
     post(KeyDown, mapFromGlobal(QCursor::pos()), QGuiApplication::mouseButtons(), event->modifiers(),
-         virtualKeyCode(event->key(), event->modifiers()));
+         virtualKeyCode(event->key(), event->modifiers()), typedCharacter(event->text()));
 }
 
 void CanvasWidget::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }

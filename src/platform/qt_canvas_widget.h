@@ -41,7 +41,7 @@ protected:
 
 private:
     void post(ViewEventType type, QPoint position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
-              int32_t key);
+              int32_t key, int32_t character = 0);
 
     // The next movement is the first since the pointer came over the canvas. Only a leave sets it: Qt
     // also reports an enter when a drag that another widget held ends over the canvas, after the

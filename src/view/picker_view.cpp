@@ -104,6 +104,7 @@ void handlePickerEvent() {
             break;
         case PointerEnter:
         case RightClick:
+        case MiddleClick:
         case KeyDown:
             break;
     }

@@ -4,6 +4,8 @@
 
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
+#include "model/text_tool.h"
+#include "c64/glyph_cells.h"
 #include "platform/canvas.h"
 #include "platform/canvas_drawing.h"
 #include "platform/events.h"
@@ -33,12 +35,27 @@ void drawGridDots() {
     }
 }
 
+// The text cursor's cell in its reverse form: the glyph set's codes 128..255 are 0..127 inverted.
+void drawTextCursor() {
+    if (editor.toolMode != ToolText || !textCursorPlaced()) return;
+    const int32_t cell = cellIndex(textCursor.column, textCursor.row);
+    const uint8_t code = screen->codePlane[cell] ^ 128;
+    const uint32_t foreground = Palette[screen->colourPlane[cell] & 15];
+    CanvasDrawing target = currentDrawing;
+    if (16 * textCursor.row + 16 > target.height || 16 * textCursor.column + 16 > target.width) return;
+    target.pixels += int64_t(16 * textCursor.row) * target.stride + 16 * textCursor.column;
+    target.width = 16;
+    target.height = 16;
+    drawGlyphCellsOn(target, GlyphSet, &code, &foreground, Palette[editor.backgroundColour & 15], 1, 1, 2);
+}
+
 }  // namespace
 
 void renderScreenView() {
     if (!beginDrawing(ScreenCanvas)) return;
     drawPictureCells(currentDrawing, GlyphSet, Palette, screen->codePlane, screen->colourPlane,
                      uint8_t(editor.backgroundColour), 2);
+    drawTextCursor();
     drawGridDots();
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.
     const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);

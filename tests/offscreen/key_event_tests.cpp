@@ -172,3 +172,14 @@ TEST_F(QtProgramTest, ScreenViewTakesTheFocusWhenClicked) {
 }
 
 }  // namespace
+
+TEST_F(QtProgramTest, KeyDownCarriesTheCharacterTheKeyTypes) {
+    giveKeyboardFocus(ScreenCanvas);
+    QTest::keyClicks(canvasWidgets[ScreenCanvas], QString::fromUtf8("aZ\u00a3 ~"));
+    QTest::keyClick(canvasWidgets[ScreenCanvas], Qt::Key_Return);
+    QTest::keyClick(canvasWidgets[ScreenCanvas], Qt::Key_Backspace);
+    QTest::keyClick(canvasWidgets[ScreenCanvas], Qt::Key_Insert);
+    std::vector<int32_t> characters;
+    for (const Event& event : eventsBesidesModifierKeys()) characters.push_back(event.data.character);
+    EXPECT_EQ(characters, (std::vector<int32_t>{'a', 'Z', 0xA3, ' ', '~', 0, 0, 0}));
+}

@@ -39,6 +39,7 @@ inline std::string viewEventTypeName(ViewEventType type) {
         case LeftClick: return "LeftClick";
         case RightClick: return "RightClick";
         case KeyDown: return "KeyDown";
+        case MiddleClick: return "MiddleClick";
     }
     return caseName("Type", numberName(type));
 }
