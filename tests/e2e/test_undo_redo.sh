@@ -53,7 +53,7 @@ for column in 3 5 8; do expect_cell "$column" 6 32 14; done
 expect_cell 3 4 1 2
 
 # Clear screen, undone: the picture comes back and a save writes it.
-choose_menu_item 3 3    # Draw > Clear screen
+choose_menu_item 3 5    # Draw > Clear screen
 expect_cell 3 4 32 14
 xdotool key ctrl+z
 sleep 0.2
