@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/cell_edits.h"
+#include "model/cell_pick.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "model/shifts.h"
@@ -38,6 +39,8 @@ void handleScreenViewEvent() {
             toolClick(editor.pointerColumn, editor.pointerRow);
             break;
         case MiddleClick:
+            pickCell(editor.pointerColumn, editor.pointerRow);
+            break;
         case PointerLeave:
             break;
     }

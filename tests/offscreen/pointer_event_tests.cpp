@@ -71,7 +71,8 @@ struct ClickCase {
 const ClickCase ClickCases[] = {
     {"LeftReleasedWhereItWasPressed", Qt::LeftButton, {100, 100}, {}, {100, 100}, true},
     {"RightReleasedWhereItWasPressed", Qt::RightButton, {100, 100}, {}, {100, 100}, true},
-    {"MiddleGivesNoClick", Qt::MiddleButton, {100, 100}, {}, {100, 100}, false},
+    {"MiddleReleasedWhereItWasPressed", Qt::MiddleButton, {100, 100}, {}, {100, 100}, true},
+    {"MiddleReleasedOverThePicker", Qt::MiddleButton, {100, 100}, {{700, 100}}, {700, 100}, false},
     {"ReleasedElsewhereInTheView", Qt::LeftButton, {100, 100}, {{300, 200}}, {300, 200}, true},
     {"ReleasedOverThePicker", Qt::LeftButton, {100, 100}, {{700, 100}}, {700, 100}, false},
     {"ReleasedAboveTheView", Qt::LeftButton, {100, 10}, {{100, -5}}, {100, -5}, false},
@@ -93,14 +94,16 @@ TEST_P(Clicks, ComeOnReleaseInsideTheViewThatHoldsThePointer) {
     releaseButton(ScreenCanvas, c.release, c.button);
     std::vector<Event> clicks;
     for (const Event& event : takeQueuedEvents())
-        if (event.type == LeftClick || event.type == RightClick) clicks.push_back(event);
+        if (event.type == LeftClick || event.type == RightClick || event.type == MiddleClick) clicks.push_back(event);
     if (!c.clicks) {
         EXPECT_TRUE(clicks.empty());
         return;
     }
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].view, ScreenCanvas);
-    EXPECT_EQ(clicks[0].type, c.button == Qt::LeftButton ? LeftClick : RightClick);
+    EXPECT_EQ(clicks[0].type, c.button == Qt::LeftButton    ? LeftClick
+                              : c.button == Qt::RightButton ? RightClick
+                                                            : MiddleClick);
     EXPECT_EQ(clicks[0].data.pointerX, c.release.x());
     EXPECT_EQ(clicks[0].data.pointerY, c.release.y());
     EXPECT_EQ(clicks[0].data.buttons, 0) << "the released button is up";
