@@ -6,6 +6,7 @@
 #include "model/cell_pick.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
+#include "model/selection.h"
 #include "model/shifts.h"
 #include "model/text_tool.h"
 #include "model/tool_dispatch.h"
@@ -40,6 +41,9 @@ void handleScreenViewEvent() {
             break;
         case MiddleClick:
             pickCell(editor.pointerColumn, editor.pointerRow);
+            break;
+        case LeftPress:
+            if (editor.toolMode == ToolSelect) selectionPress(editor.pointerColumn, editor.pointerRow);
             break;
         case PointerLeave:
             break;

@@ -7,6 +7,7 @@
 #include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
+#include "model/selection.h"
 #include "model/text_tool.h"
 #include "model/history.h"
 #include "model/screen_buffer.h"
@@ -43,6 +44,7 @@ void startUp() {
     resetLastDirectory();
     editor.toolMode = ToolPen;
     dropTextCursor();
+    dropSelection();
     TitleText = std::string("Tegrel ") + ProgramVersion;
     fillPalette();
     menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();

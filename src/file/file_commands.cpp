@@ -8,6 +8,7 @@
 #include "model/editor_state.h"
 #include "model/history.h"
 #include "model/screen_buffer.h"
+#include "model/selection.h"
 #include "platform/dialogs.h"
 #include "file_system/file_access.h"
 #include "file_system/path_parts.h"
@@ -27,6 +28,7 @@ void openCommand() {
     readBlock(pictureImage(), PictureImageBytes);
     editor.backgroundColour = readByte();
     closeReading();
+    dropSelection();
     renderScreenView();
 }
 

@@ -6,6 +6,7 @@
 #include "model/editor_state.h"
 #include "model/history.h"
 #include "model/screen_buffer.h"
+#include "model/selection.h"
 #include "platform/dialogs.h"
 #include "file_system/file_access.h"
 #include "file_system/path_parts.h"
@@ -57,6 +58,7 @@ void installLoadedPicture(const uint8_t* codes, const uint8_t* colours, uint8_t 
     std::memcpy(screen->colourPlane, colours, CellCount);
     editor.backgroundColour = background;
     endStep();
+    dropSelection();
     updateBackgroundMenu();
     renderPickerView();
 }

@@ -6,6 +6,7 @@
 #include "model/history.h"
 #include "model/picker_order.h"
 #include "model/screen_buffer.h"
+#include "model/selection.h"
 #include "view/screen_view.h"
 
 void plotCell(int32_t column, int32_t row) {
@@ -29,5 +30,6 @@ void clearScreen() {
     recordWholePicture();
     std::memset(screen->codePlane, BlankCode, CellCount);
     std::memset(screen->colourPlane, BlankColour, CellCount);
+    dropSelection();
     renderScreenView();
 }

@@ -4,6 +4,7 @@
 #include "model/editor_state.h"
 #include "model/fill_tool.h"
 #include "model/line_tool.h"
+#include "model/selection.h"
 #include "model/text_tool.h"
 #include "view/screen_view.h"
 
@@ -22,6 +23,9 @@ void toolClick(int32_t column, int32_t row) {
         case ToolText:
             textToolClick(column, row);
             break;
+        case ToolSelect:
+            selectionRelease(column, row);
+            break;
     }
 }
 
@@ -37,9 +41,12 @@ void toolMove(int32_t column, int32_t row, bool leftButtonHeld) {
             else
                 renderScreenView();
             break;
+        case ToolSelect:
+            if (leftButtonHeld) selectionDrag(column, row);
+            renderScreenView();
+            break;
         case ToolFill:
         case ToolText:
-        case ToolSelect:
             renderScreenView();
             break;
     }

@@ -7,7 +7,7 @@
 
 enum EventKind : int32_t { NoEvent = 0, ViewEvent, MenuEvent, DropEvent, CloseEvent };
 
-enum ViewEventType : int32_t { PointerEnter = 0, PointerMove, PointerLeave, LeftClick, RightClick, KeyDown, MiddleClick };
+enum ViewEventType : int32_t { PointerEnter = 0, PointerMove, PointerLeave, LeftClick, RightClick, KeyDown, MiddleClick, LeftPress };
 
 enum ButtonBit : int32_t { ButtonLeft = 1, ButtonRight = 2, ButtonMiddle = 4 };
 enum ModifierBit : int32_t { ModifierShift = 1, ModifierAlt = 2, ModifierControl = 4 };

@@ -84,6 +84,9 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     // Qt keeps sending the pointer here until the last button is up; a click needs this press.
     if (event->buttons() == event->button()) holdsPointer = true;
+    // The Select tool's rectangle starts at the press.
+    if (event->buttons() == Qt::LeftButton)
+        post(LeftPress, event->position().toPoint(), event->buttons(), event->modifiers(), 0);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {

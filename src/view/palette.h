@@ -8,6 +8,7 @@ constexpr uint32_t ColourBlack = 0x000000;
 constexpr uint32_t ColourRed = 0x0000FF;
 constexpr uint32_t ColourGreen = 0x00FF00;
 constexpr uint32_t ColourGrey = 0x7F7F7F;
+constexpr uint32_t ColourWhite = 0xFFFFFF;
 
 // Filled once at start-up from PaletteSource.
 extern uint32_t Palette[16];

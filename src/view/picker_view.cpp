@@ -105,6 +105,7 @@ void handlePickerEvent() {
         case PointerEnter:
         case RightClick:
         case MiddleClick:
+        case LeftPress:
         case KeyDown:
             break;
     }

@@ -4,6 +4,7 @@
 
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
+#include "model/selection.h"
 #include "model/text_tool.h"
 #include "c64/glyph_cells.h"
 #include "platform/canvas.h"
@@ -49,6 +50,28 @@ void drawTextCursor() {
     drawGlyphCellsOn(target, GlyphSet, &code, &foreground, Palette[editor.backgroundColour & 15], 1, 1, 2);
 }
 
+// Dashes of 4 pixels, black and white in turn, so the selection never looks like the red pointer outline.
+constexpr int32_t DashLength = 4;
+
+uint32_t dashColour(int32_t t) { return ((t / DashLength) % 2 == 0 ? ColourBlack : ColourWhite) | OpaquePixel; }
+
+void drawSelectionOutline() {
+    if (!selection.present) return;
+    const CanvasDrawing& d = currentDrawing;
+    const int32_t x0 = 16 * selection.left;
+    const int32_t y0 = 16 * selection.top;
+    const int32_t x1 = std::min(16 * selection.right + 15, d.width - 1);
+    const int32_t y1 = std::min(16 * selection.bottom + 15, d.height - 1);
+    for (int32_t x = x0; x <= x1; ++x) {
+        d.pixels[int64_t(y0) * d.stride + x] = dashColour(x);
+        d.pixels[int64_t(y1) * d.stride + x] = dashColour(x);
+    }
+    for (int32_t y = y0; y <= y1; ++y) {
+        d.pixels[int64_t(y) * d.stride + x0] = dashColour(y);
+        d.pixels[int64_t(y) * d.stride + x1] = dashColour(y);
+    }
+}
+
 }  // namespace
 
 void renderScreenView() {
@@ -57,6 +80,7 @@ void renderScreenView() {
                      uint8_t(editor.backgroundColour), 2);
     drawTextCursor();
     drawGridDots();
+    drawSelectionOutline();
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.
     const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);
     setOutlineMode();

@@ -88,7 +88,16 @@ TEST_P(Clicks, ComeOnReleaseInsideTheViewThatHoldsThePointer) {
     movePointer(ScreenCanvas, c.press);
     takeQueuedEvents();
     pressButton(ScreenCanvas, c.press, c.button);
-    EXPECT_TRUE(takeQueuedEvents().empty()) << "a press raises nothing";
+    const std::vector<Event> pressed = takeQueuedEvents();
+    if (c.button != Qt::LeftButton) {
+        EXPECT_TRUE(pressed.empty()) << "a press of another button raises nothing";
+    } else {
+        // The Select tool's rectangle starts where the left button goes down.
+        ASSERT_EQ(pressed.size(), 1u);
+        EXPECT_EQ(pressed[0].type, LeftPress);
+        EXPECT_EQ(pressed[0].data.pointerX, c.press.x());
+        EXPECT_EQ(pressed[0].data.pointerY, c.press.y());
+    }
     for (QPoint move : c.moves) movePointer(ScreenCanvas, move);
     takeQueuedEvents();
     releaseButton(ScreenCanvas, c.release, c.button);

@@ -40,6 +40,7 @@ inline std::string viewEventTypeName(ViewEventType type) {
         case RightClick: return "RightClick";
         case KeyDown: return "KeyDown";
         case MiddleClick: return "MiddleClick";
+        case LeftPress: return "LeftPress";
     }
     return caseName("Type", numberName(type));
 }
