@@ -5,6 +5,7 @@
 #include "app/edit_steps.h"
 #include "model/editor_state.h"
 #include "model/history.h"
+#include "model/selection.h"
 #include "platform/window.h"
 
 void buildMenuBar() {
@@ -19,6 +20,12 @@ void buildMenuBar() {
     addMenuTitle("Edit");
     addMenuItem(MenuUndo, "Undo\tCtrl+Z");
     addMenuItem(MenuRedo, "Redo\tCtrl+Y");
+    addMenuSeparator();
+    addMenuItem(MenuCut, "Cut\tCtrl+X");
+    addMenuItem(MenuCopy, "Copy\tCtrl+C");
+    addMenuItem(MenuPaste, "Paste\tCtrl+V");
+    addMenuSeparator();
+    addMenuItem(MenuSelectAll, "Select all\tCtrl+A");
 
     addMenuTitle("Mode");
     addMenuItem(MenuLower, "Lower");
@@ -44,6 +51,10 @@ void buildMenuBar() {
     addShiftShortcut('Z', MenuRedo);
     addShortcut('I', MenuImport);
     addShortcut('E', MenuExport);
+    addShortcut('X', MenuCut);
+    addShortcut('C', MenuCopy);
+    addShortcut('V', MenuPaste);
+    addShortcut('A', MenuSelectAll);
 
     setMenuCheck(MenuUpper, true);
     updateBackgroundMenu();
@@ -58,4 +69,8 @@ void updateEditMenu() {
     // A typed run still open is finished by the Undo it raises.
     setMenuEnabled(MenuUndo, canUndo() || (typingRunOpen() && changesReported()));
     setMenuEnabled(MenuRedo, canRedo());
+    setMenuEnabled(MenuCut, selection.present);
+    setMenuEnabled(MenuCopy, selection.present);
+    // Nothing can be pasted yet: the clipboard is not read.
+    setMenuEnabled(MenuPaste, false);
 }

@@ -16,14 +16,19 @@ enum MenuId : int32_t {
     MenuRedo = 10,
     MenuImport = 11,
     MenuExport = 12,
+    MenuCut = 13,
+    MenuCopy = 14,
     MenuBackgroundBase = 15,  // 15..30: background 0..15
+    MenuPaste = 31,
+    MenuSelectAll = 32,
     MenuText = 33,
     MenuSelect = 34,
 };
 
 // Builds the menus, their shortcuts, the initial check marks and the greying of Undo and Redo.
 void buildMenuBar();
-// Greys Undo and Redo when there is nothing to undo or redo.
+// Greys Undo and Redo when there is nothing to undo or redo, Cut and Copy without a selection, and Paste
+// while the clipboard holds nothing to paste.
 void updateEditMenu();
 // Checks the background item that equals backgroundColour and clears the other fifteen.
 void updateBackgroundMenu();

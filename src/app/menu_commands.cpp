@@ -8,6 +8,7 @@
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
 #include "model/history.h"
+#include "model/selection.h"
 #include "model/text_tool.h"
 #include "platform/window.h"
 #include "view/glyph_set.h"
@@ -80,6 +81,9 @@ void handleMenuCommand(int32_t id) {
             break;
         case MenuRedo:
             if (redoNextStep()) showHistoryStep();
+            break;
+        case MenuSelectAll:
+            selectWholeGrid();
             break;
         default:
             break;

@@ -127,6 +127,14 @@ const ShortcutCase ShortcutCases[] = {
     {"ExportOnScreenView", Qt::Key_E, ScreenCanvas, 12},
     {"ImportOnPicker", Qt::Key_I, PickerCanvas, 11},
     {"ExportOnPicker", Qt::Key_E, PickerCanvas, 12},
+    {"CutOnScreenView", Qt::Key_X, ScreenCanvas, 13},
+    {"CopyOnScreenView", Qt::Key_C, ScreenCanvas, 14},
+    {"PasteOnScreenView", Qt::Key_V, ScreenCanvas, 31},
+    {"SelectAllOnScreenView", Qt::Key_A, ScreenCanvas, 32},
+    {"CutOnPicker", Qt::Key_X, PickerCanvas, 13},
+    {"CopyOnPicker", Qt::Key_C, PickerCanvas, 14},
+    {"PasteOnPicker", Qt::Key_V, PickerCanvas, 31},
+    {"SelectAllOnPicker", Qt::Key_A, PickerCanvas, 32},
 };
 
 void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }

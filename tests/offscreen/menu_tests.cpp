@@ -5,6 +5,7 @@
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "model/editor_state.h"
+#include "model/selection.h"
 #include "offscreen_fixture.h"
 #include "support/test_names.h"
 
@@ -56,7 +57,9 @@ TEST_F(QtProgramTest, MenuBarHoldsFileEditModeAndDrawInOrder) {
     EXPECT_EQ(menuTree(menuTitled("File")),
               (std::vector<std::string>{"Open\tCtrl+O", "Save\tCtrl+S", "Import...\tCtrl+I", "Export...\tCtrl+E", "-",
                                         "Close\tCtrl+Q"}));
-    EXPECT_EQ(menuTree(menuTitled("Edit")), (std::vector<std::string>{"Undo\tCtrl+Z", "Redo\tCtrl+Y"}));
+    EXPECT_EQ(menuTree(menuTitled("Edit")),
+              (std::vector<std::string>{"Undo\tCtrl+Z", "Redo\tCtrl+Y", "-", "Cut\tCtrl+X", "Copy\tCtrl+C",
+                                        "Paste\tCtrl+V", "-", "Select all\tCtrl+A"}));
     EXPECT_EQ(menuTree(menuTitled("Mode")),
               (std::vector<std::string>{"Lower", "Upper", "[Background]", "0", "1", "2", "3", "4", "5", "6", "7", "8",
                                         "9", "10", "11", "12", "13", "14", "15", "[end]"}));
@@ -78,8 +81,8 @@ TEST_P(MenuItems, RaiseAMenuEventWithTheirIdentifier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryItem, MenuItems,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                           25, 26, 27, 28, 29, 30, 33, 34),
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                           23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34),
                          [](const auto& info) { return menuIdName(info.param); });
 
 TEST_F(QtProgramTest, StartUpMarksUpperAndBackgroundSixOnly) {
@@ -139,6 +142,21 @@ TEST_F(QtProgramTest, UndoAndRedoAreGreyedWhileThereIsNothingToUndoOrRedo) {
     chooseItem(MenuRedo);
     EXPECT_EQ(greying(), (std::vector<bool>{true, false}));
     EXPECT_EQ(checkedItems(), (std::vector<int32_t>{MenuUpper, MenuBackgroundBase + 2}));
+}
+
+TEST_F(QtProgramTest, CutAndCopyAreGreyedWithoutASelectionAndSelectAllSelectsTheGrid) {
+    const auto greying = [] {
+        return std::vector<bool>{menuItem(MenuCut)->isEnabled(), menuItem(MenuCopy)->isEnabled(),
+                                 menuItem(MenuSelectAll)->isEnabled()};
+    };
+    EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
+    chooseItem(MenuSelectAll);
+    EXPECT_TRUE(selection.present);
+    EXPECT_EQ((std::vector<int32_t>{selection.left, selection.top, selection.right, selection.bottom}),
+              (std::vector<int32_t>{0, 0, 39, 24}));
+    EXPECT_EQ(greying(), (std::vector<bool>{true, true, true}));
+    chooseItem(MenuClearScreen);
+    EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(QtProgramTest, ChosenToolChangesNothingElse) {

@@ -51,6 +51,10 @@ inline std::string menuIdName(int32_t id) {
     if (id >= MenuOpen && id <= MenuRedo) return Items[id];
     if (id == MenuImport) return "Import";
     if (id == MenuExport) return "Export";
+    if (id == MenuCut) return "Cut";
+    if (id == MenuCopy) return "Copy";
+    if (id == MenuPaste) return "Paste";
+    if (id == MenuSelectAll) return "SelectAll";
     if (id == MenuText) return "Text";
     if (id == MenuSelect) return "Select";
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16)

@@ -30,7 +30,7 @@ int32_t randomPosition(std::mt19937& random) {
 
 Event randomEvent(std::mt19937& random) {
     static const int32_t menuIds[] = {MenuLower, MenuUpper, MenuPen, MenuLine, MenuFill, MenuClearScreen, MenuUndo,
-                                      MenuRedo, 13, 14, 31, -1,
+                                      MenuRedo, 40, 41, 42, -1,
                                       MenuBackgroundBase, MenuBackgroundBase + 6, MenuBackgroundBase + 15};
     static const int32_t keys[] = {KeyInsert, KeyDelete, KeyInsert, KeyDelete, KeyEscape, 65, 0, -1};
     Event event = {ViewEvent, ScreenCanvas, PointerMove, {0, 0, 0, 0, 0}, 0, {}};

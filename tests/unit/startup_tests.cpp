@@ -36,14 +36,17 @@ TEST_F(StartUp, BuildsTheMenusInOrderWithTheirShortcuts) {
     std::vector<std::string> expected = {"title File", "item 0 Open\tCtrl+O", "item 1 Save\tCtrl+S",
                                          "item 11 Import...\tCtrl+I", "item 12 Export...\tCtrl+E", "separator",
                                          "item 2 Close\tCtrl+Q", "title Edit", "item 9 Undo\tCtrl+Z",
-                                         "item 10 Redo\tCtrl+Y", "title Mode", "item 3 Lower", "item 4 Upper",
+                                         "item 10 Redo\tCtrl+Y", "separator", "item 13 Cut\tCtrl+X",
+                                         "item 14 Copy\tCtrl+C", "item 31 Paste\tCtrl+V", "separator",
+                                         "item 32 Select all\tCtrl+A", "title Mode", "item 3 Lower", "item 4 Upper",
                                          "submenu Background"};
     for (int n = 0; n < 16; ++n) expected.push_back("item " + std::to_string(15 + n) + " " + std::to_string(n));
     for (const char* line : {"end submenu", "title Draw", "item 5 Pen", "item 6 line", "item 7 fill",
                              "item 33 Text", "item 34 Select", "separator", "item 8 Clear screen",
                              "shortcut Ctrl+O 0", "shortcut Ctrl+S 1", "shortcut Ctrl+Q 2",
                              "shortcut Ctrl+Z 9", "shortcut Ctrl+Y 10", "shortcut Ctrl+Shift+Z 10",
-                             "shortcut Ctrl+I 11", "shortcut Ctrl+E 12"})
+                             "shortcut Ctrl+I 11", "shortcut Ctrl+E 12", "shortcut Ctrl+X 13", "shortcut Ctrl+C 14",
+                             "shortcut Ctrl+V 31", "shortcut Ctrl+A 32"})
         expected.push_back(line);
     EXPECT_EQ(fake.menuLog, expected);
 }
