@@ -125,7 +125,11 @@ TEST_F(QtProgramTest, DoubleClickGivesASecondClickAtItsRelease) {
     movePointer(ScreenCanvas, {40, 40});
     takeQueuedEvents();
     doubleClick(ScreenCanvas, {40, 40});
-    expectEvents({{ScreenCanvas, LeftClick, 40, 40, 0}, {ScreenCanvas, LeftClick, 40, 40, 0}});
+    // Each press of the left button is reported too, for the Select tool.
+    expectEvents({{ScreenCanvas, LeftPress, 40, 40, ButtonLeft},
+                  {ScreenCanvas, LeftClick, 40, 40, 0},
+                  {ScreenCanvas, LeftPress, 40, 40, ButtonLeft},
+                  {ScreenCanvas, LeftClick, 40, 40, 0}});
 }
 
 TEST_F(QtProgramTest, PressOnPickerAndReleaseOnScreenViewClicksNeither) {
