@@ -30,7 +30,7 @@ int32_t randomPosition(std::mt19937& random) {
 
 Event randomEvent(std::mt19937& random) {
     static const int32_t menuIds[] = {MenuLower, MenuUpper, MenuPen, MenuLine, MenuFill, MenuClearScreen, MenuUndo,
-                                      MenuRedo, 40, 41, 42, -1,
+                                      MenuRedo, MenuText, MenuSelect, MenuSelectAll, 40, 41, 42, -1,
                                       MenuBackgroundBase, MenuBackgroundBase + 6, MenuBackgroundBase + 15};
     static const int32_t keys[] = {KeyInsert, KeyDelete, KeyInsert, KeyDelete, KeyEscape, 65, 0, -1};
     Event event = {ViewEvent, ScreenCanvas, PointerMove, {0, 0, 0, 0, 0}, 0, {}};
@@ -46,14 +46,18 @@ Event randomEvent(std::mt19937& random) {
         return event;
     }
     event.view = random() % 3 ? ScreenCanvas : PickerCanvas;
-    event.type = ViewEventType(random() % 6);
+    event.type = ViewEventType(random() % 8);
     event.data = {randomPosition(random), randomPosition(random), int32_t(random() % 8),
                   event.type == KeyDown ? keys[random() % std::size(keys)] : 0, int32_t(random() % 8)};
+    // Typed characters for the text tool: letters, signs, ones that type nothing.
+    static const int32_t characters[] = {0, 'a', 'Z', '@', '!', 0xA3, 0xE9, 0x2592, 8, 13};
+    if (event.type == KeyDown) event.data.character = characters[random() % std::size(characters)];
     return event;
 }
 
 std::string describe(const Event& event) {
-    static const char* const typeNames[] = {"PointerEnter", "PointerMove", "PointerLeave", "LeftClick", "RightClick", "KeyDown"};
+    static const char* const typeNames[] = {"PointerEnter", "PointerMove", "PointerLeave", "LeftClick",
+                                            "RightClick",   "KeyDown",     "MiddleClick",  "LeftPress"};
     std::ostringstream text;
     if (event.kind == MenuEvent) text << "menu " << event.menuId;
     else if (event.kind == DropEvent) text << "drop";
@@ -91,9 +95,14 @@ bool changeAllowed(const Event& event, const ScreenBuffer& before, const EditorS
         else if (screenView && event.type == RightClick)
             allowed = pointerCell && !colourChanged && screen->codePlane[cell] == BlankCode;
         else if (screenView && event.type == LeftClick)
-            allowed = paintedWithSelection && (state.toolMode != ToolPen || pointerCell);
+            // The text and select tools change no cell with a click.
+            allowed = paintedWithSelection && (state.toolMode != ToolPen || pointerCell) &&
+                      state.toolMode != ToolText && state.toolMode != ToolSelect;
         else if (screenView && event.type == KeyDown)
-            allowed = event.data.key == KeyInsert || event.data.key == KeyDelete;
+            // Typing writes in the selected colour; Backspace makes a space in the cell's own colour.
+            allowed = event.data.key == KeyInsert || event.data.key == KeyDelete ||
+                      (state.toolMode == ToolText &&
+                       (screen->colourPlane[cell] == selectedColour || (!colourChanged && screen->codePlane[cell] == BlankCode)));
         if (!allowed) {
             why = "cell " + std::to_string(cell) + " changed";
             return false;

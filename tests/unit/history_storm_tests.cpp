@@ -11,6 +11,7 @@
 #include "app/menu_bar.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
+#include "model/text_tool.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "support/file_fixture.h"
@@ -32,7 +33,9 @@ int32_t cellPosition(std::mt19937& random, int32_t cells) {
 }
 
 // Edits of every kind, pen strokes of several moves, undos and redos in runs; `files` are dropped now and then.
-std::vector<Event> randomEvents(std::mt19937& random, const std::vector<std::string>& files, int32_t count) {
+// With `typing`, the text tool is chosen now and then and runs of typed keys come between the edits.
+std::vector<Event> randomEvents(std::mt19937& random, const std::vector<std::string>& files, int32_t count,
+                                bool typing) {
     static const int32_t menuIds[] = {MenuClearScreen, MenuBackgroundBase + 2, MenuBackgroundBase + 6,
                                       MenuPen,         MenuPen,                MenuLine,
                                       MenuFill,        MenuLower,              MenuUpper};
@@ -47,7 +50,8 @@ std::vector<Event> randomEvents(std::mt19937& random, const std::vector<std::str
             const int32_t id = random() % 3 ? MenuUndo : MenuRedo;
             for (uint32_t run = 1 + random() % 4; run > 0; --run) events.push_back({MenuEvent, ScreenCanvas, PointerEnter, {}, id, {}});
         } else if (choice < 30) {
-            events.push_back({MenuEvent, ScreenCanvas, PointerEnter, {}, menuIds[random() % std::size(menuIds)], {}});
+            const int32_t id = typing && random() % 6 == 0 ? MenuText : menuIds[random() % std::size(menuIds)];
+            events.push_back({MenuEvent, ScreenCanvas, PointerEnter, {}, id, {}});
         } else if (choice < 33) {
             events.push_back({DropEvent, ScreenCanvas, PointerEnter, {}, 0, files[random() % files.size()]});
         } else if (choice < 40) {
@@ -64,8 +68,20 @@ std::vector<Event> randomEvents(std::mt19937& random, const std::vector<std::str
             screenEvent(LeftClick, 0, 0, 0);
         } else if (choice < 78) {
             screenEvent(RightClick, 0, 0, 0);
-        } else if (choice < 90) {
+        } else if (choice < 90 && !(typing && choice >= 84)) {
             screenEvent(KeyDown, 0, random() % 2 ? KeyInsert : KeyDelete, int32_t(random() % 8));
+        } else if (choice < 90) {
+            // A typed run for the text tool: characters, Backspace and Return.
+            static const int32_t typed[] = {'a', 'Q', '!', '@', 0xA3, 0};
+            for (uint32_t key = 1 + random() % 6; key > 0; --key) {
+                const uint32_t pick = random() % 8;
+                if (pick < 6) {
+                    screenEvent(KeyDown, 0, 0, 0);
+                    events.back().data.character = typed[pick];
+                } else {
+                    screenEvent(KeyDown, 0, pick == 6 ? KeyBackspace : KeyReturn, 0);
+                }
+            }
         } else {
             screenEvent(PointerMove, 0, 0, 0);
         }
@@ -80,11 +96,39 @@ bool dragsOn(const Event& event) {
 
 bool endsDrag(const Event& event) { return event.kind == ViewEvent && event.view == ScreenCanvas && event.type == LeftClick; }
 
+// A key typed with the text tool once its cursor is placed: a typed run's keys make one step.
+bool typesText(const Event& event) {
+    return event.kind == ViewEvent && event.view == ScreenCanvas && event.type == KeyDown &&
+           editor.toolMode == ToolText && textCursorPlaced() && event.data.key != KeyInsert &&
+           event.data.key != KeyDelete;
+}
+
+// What may come between two keys of a run: moves over the screen view, anything on the picker.
+bool continuesTyping(const Event& event) {
+    if (typesText(event)) return true;
+    if (event.kind != ViewEvent) return false;
+    if (event.view != ScreenCanvas) return true;
+    return event.type == PointerEnter || event.type == PointerMove || event.type == PointerLeave;
+}
+
 bool isMenu(const Event& event, int32_t id) { return event.kind == MenuEvent && event.menuId == id; }
 
-class HistoryStorm : public FileTest, public ::testing::WithParamInterface<uint32_t> {};
+struct StormReach {
+    int64_t undone, redone;
+    size_t copies;
+};
 
-TEST_P(HistoryStorm, MatchesWholeCopiesAfterEveryEvent) {
+class HistoryStorm : public FileTest, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    void runStorm(bool typing, StormReach reach);
+};
+
+TEST_P(HistoryStorm, MatchesWholeCopiesAfterEveryEvent) { runStorm(false, {200, 50, 100}); }
+
+// The text tool's typed runs are one step each, whatever moves and picker clicks come between their keys.
+TEST_P(HistoryStorm, WithTypedRunsMatchesWholeCopiesAfterEveryEvent) { runStorm(true, {100, 20, 40}); }
+
+void HistoryStorm::runStorm(bool typing, StormReach reach) {
     std::vector<std::string> files;
     for (uint32_t seed : {1u, 2u, 3u}) {
         std::vector<uint8_t> bytes = patternBytes(RawTextFileSize, seed);
@@ -96,18 +140,22 @@ TEST_P(HistoryStorm, MatchesWholeCopiesAfterEveryEvent) {
     writeBytes(files.back(), patternBytes(RawTextFileSize - 1, 4));
 
     std::mt19937 random(GetParam());
-    const std::vector<Event> events = randomEvents(random, files, 4000);
+    const std::vector<Event> events = randomEvents(random, files, 4000, typing);
     // The model: a copy after each step, the one shown, and whether a pen stroke is under way.
     std::vector<Copy> copies = {wholeCopy()};
     size_t shown = 0;
     bool dragging = false;
     bool dragCopied = false;
+    bool typingRun = false;
+    bool typingCopied = false;
     int64_t undone = 0;
     int64_t redone = 0;
     for (size_t i = 0; i < events.size(); ++i) {
         const Event& event = events[i];
         if (dragging && !dragsOn(event) && !endsDrag(event)) dragging = false;
         if (dragsOn(event) && !dragging) dragging = true, dragCopied = false;
+        if (typingRun && !continuesTyping(event)) typingRun = false;
+        if (typesText(event) && !typingRun) typingRun = true, typingCopied = false;
         postEvent(event);
         takeNextEvent();
         routeEvent();
@@ -116,27 +164,28 @@ TEST_P(HistoryStorm, MatchesWholeCopiesAfterEveryEvent) {
             if (shown > 0) --shown, ++undone;
         } else if (isMenu(event, MenuRedo)) {
             if (shown + 1 < copies.size()) ++shown, ++redone;
-        } else if (dragging && dragCopied) {
+        } else if ((dragging && dragCopied) || (typingRun && typingCopied)) {
             copies[shown] = now;
         } else if (!(now == copies[shown])) {
             copies.resize(shown + 1);
             copies.push_back(now);
             ++shown;
             dragCopied = dragging;
+            typingCopied = typingRun;
         }
         if (endsDrag(event)) dragging = false;
         ASSERT_TRUE(now == copies[shown]) << "seed " << GetParam() << ", event " << i << ": "
                                           << (isMenu(event, MenuUndo) ? "undo" : isMenu(event, MenuRedo) ? "redo" : "edit")
                                           << " left a picture unlike the model's step " << shown;
-        if (!dragging) {
+        if (!dragging && !typingRun) {
             ASSERT_EQ(menuEnabled(MenuUndo), shown > 0) << "event " << i;
             ASSERT_EQ(menuEnabled(MenuRedo), shown + 1 < copies.size()) << "event " << i;
         }
     }
     // The storm reached deep into the history both ways.
-    EXPECT_GT(undone, 200);
-    EXPECT_GT(redone, 50);
-    EXPECT_GT(copies.size(), 100u);
+    EXPECT_GT(undone, reach.undone);
+    EXPECT_GT(redone, reach.redone);
+    EXPECT_GT(copies.size(), reach.copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HistoryStorm, ::testing::Values(1u, 2u, 3u, 20261213u),
