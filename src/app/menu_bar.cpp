@@ -69,8 +69,8 @@ void updateEditMenu() {
     // A typed run still open is finished by the Undo it raises.
     setMenuEnabled(MenuUndo, canUndo() || (typingRunOpen() && changesReported()));
     setMenuEnabled(MenuRedo, canRedo());
-    setMenuEnabled(MenuCut, selection.present);
-    setMenuEnabled(MenuCopy, selection.present);
-    // Nothing can be pasted yet: the clipboard is not read.
+    // The clipboard is not reached yet: Cut, Copy and Paste stay greyed rather than offer what they cannot do.
+    setMenuEnabled(MenuCut, false);
+    setMenuEnabled(MenuCopy, false);
     setMenuEnabled(MenuPaste, false);
 }

@@ -144,7 +144,7 @@ TEST_F(QtProgramTest, UndoAndRedoAreGreyedWhileThereIsNothingToUndoOrRedo) {
     EXPECT_EQ(checkedItems(), (std::vector<int32_t>{MenuUpper, MenuBackgroundBase + 2}));
 }
 
-TEST_F(QtProgramTest, CutAndCopyAreGreyedWithoutASelectionAndSelectAllSelectsTheGrid) {
+TEST_F(QtProgramTest, CutAndCopyStayGreyedUntilTheClipboardIsReachedAndSelectAllSelectsTheGrid) {
     const auto greying = [] {
         return std::vector<bool>{menuItem(MenuCut)->isEnabled(), menuItem(MenuCopy)->isEnabled(),
                                  menuItem(MenuSelectAll)->isEnabled()};
@@ -154,7 +154,7 @@ TEST_F(QtProgramTest, CutAndCopyAreGreyedWithoutASelectionAndSelectAllSelectsThe
     EXPECT_TRUE(selection.present);
     EXPECT_EQ((std::vector<int32_t>{selection.left, selection.top, selection.right, selection.bottom}),
               (std::vector<int32_t>{0, 0, 39, 24}));
-    EXPECT_EQ(greying(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
     chooseItem(MenuClearScreen);
     EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
 }
