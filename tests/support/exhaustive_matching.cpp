@@ -19,37 +19,27 @@ bool glyphIsEmpty(const uint8_t* glyph) {
     return true;
 }
 
-}  // namespace
-
-CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
-                               int32_t background, const CodeSet& codes) {
-    const int32_t width = 8 * image.columns;
-    const size_t cellCount = size_t(image.columns) * size_t(image.rows);
+// Every background (or the one given), and in every cell every usable glyph in every colour: `enterCell(column,
+// row)` before a cell's drawings, `costOf(glyph, colour, background)` for each; ties as the fast matchers break them.
+template <typename EnterCell, typename CostOf>
+CellMatch searchEveryDrawing(int32_t columns, int32_t rows, const uint8_t* glyphs, int32_t background,
+                             const CodeSet& codes, EnterCell enterCell, CostOf costOf) {
+    const size_t cellCount = size_t(columns) * size_t(rows);
     CellMatch best{{}, {}, -1};
     int64_t bestTotal = std::numeric_limits<int64_t>::max();
     for (int32_t b = 0; b < 16; ++b) {
         if (background >= 0 && b != background) continue;
         CellMatch match{std::vector<uint8_t>(cellCount), std::vector<uint8_t>(cellCount), b};
         int64_t total = 0;
-        for (int32_t row = 0; row < image.rows; ++row)
-            for (int32_t column = 0; column < image.columns; ++column) {
-                // Each pixel's error in each colour, looked up by the drawings below.
-                int64_t error[64][16];
-                for (int32_t y = 0; y < 8; ++y)
-                    for (int32_t x = 0; x < 8; ++x)
-                        for (int32_t k = 0; k < 16; ++k)
-                            error[8 * y + x][k] = pixelError(
-                                image.pixels[size_t(8 * row + y) * width + size_t(8 * column + x)], image.weight,
-                                palette[k]);
+        for (int32_t row = 0; row < rows; ++row)
+            for (int32_t column = 0; column < columns; ++column) {
+                enterCell(column, row);
                 int64_t least = std::numeric_limits<int64_t>::max();
                 int32_t leastCode = 0, leastColour = 0;
                 bool blank = false;  // some drawing of the least error shows only the background
                 for (int32_t g = 0; g < 256; ++g)
                     for (int32_t c = 0; c < 16 && codes[size_t(g)]; ++c) {
-                        int64_t sum = 0;
-                        for (int32_t y = 0; y < 8; ++y)
-                            for (int32_t x = 0; x < 8; ++x)
-                                sum += error[8 * y + x][(glyphs[8 * g + y] & (0x80 >> x)) ? c : b];
+                        const int64_t sum = costOf(g, c, b);
                         const bool onlyBackground = c == b || glyphIsEmpty(glyphs + 8 * g);
                         if (sum < least) {
                             least = sum;
@@ -60,7 +50,7 @@ CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, 
                             blank = blank || onlyBackground;
                         }
                     }
-                const size_t cell = size_t(row) * image.columns + size_t(column);
+                const size_t cell = size_t(row) * size_t(columns) + size_t(column);
                 const CellDrawing blankCell = blankDrawing(codes, glyphs, b);
                 match.codes[cell] = blank ? blankCell.code : uint8_t(leastCode);
                 match.colours[cell] = blank ? blankCell.colour : uint8_t(leastColour);
@@ -72,6 +62,29 @@ CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, 
         }
     }
     return best;
+}
+
+}  // namespace
+
+CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,
+                               int32_t background, const CodeSet& codes) {
+    const int32_t width = 8 * image.columns;
+    // Each pixel's error in each colour for the cell being searched, looked up by its drawings.
+    int64_t error[64][16];
+    const auto enterCell = [&](int32_t column, int32_t row) {
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 8; ++x)
+                for (int32_t k = 0; k < 16; ++k)
+                    error[8 * y + x][k] = pixelError(
+                        image.pixels[size_t(8 * row + y) * width + size_t(8 * column + x)], image.weight, palette[k]);
+    };
+    const auto costOf = [&](int32_t g, int32_t c, int32_t b) {
+        int64_t sum = 0;
+        for (int32_t y = 0; y < 8; ++y)
+            for (int32_t x = 0; x < 8; ++x) sum += error[8 * y + x][(glyphs[8 * g + y] & (0x80 >> x)) ? c : b];
+        return sum;
+    };
+    return searchEveryDrawing(image.columns, image.rows, glyphs, background, codes, enterCell, costOf);
 }
 
 int64_t perceptualCellCost(const PerceptualImage& image, int32_t column, int32_t row, const int16_t* mask,
@@ -97,42 +110,10 @@ CellMatch exhaustivePerceptualMatchCells(const FittedImage& fitted, const uint8_
     const std::vector<int16_t> masks = blurredGlyphMasks(glyphs);
     LabColour colours[16];
     for (int32_t k = 0; k < 16; ++k) colours[k] = labColour(palette[k]);
-    const size_t cellCount = size_t(image.columns) * size_t(image.rows);
-    CellMatch best{{}, {}, -1};
-    int64_t bestTotal = std::numeric_limits<int64_t>::max();
-    for (int32_t b = 0; b < 16; ++b) {
-        if (background >= 0 && b != background) continue;
-        CellMatch match{std::vector<uint8_t>(cellCount), std::vector<uint8_t>(cellCount), b};
-        int64_t total = 0;
-        for (int32_t row = 0; row < image.rows; ++row)
-            for (int32_t column = 0; column < image.columns; ++column) {
-                int64_t least = std::numeric_limits<int64_t>::max();
-                int32_t leastCode = 0, leastColour = 0;
-                bool blank = false;
-                for (int32_t g = 0; g < 256; ++g)
-                    for (int32_t c = 0; c < 16 && codes[size_t(g)]; ++c) {
-                        const int64_t sum =
-                            perceptualCellCost(image, column, row, masks.data() + 64 * g, colours[c], colours[b]);
-                        const bool onlyBackground = c == b || glyphIsEmpty(glyphs + 8 * g);
-                        if (sum < least) {
-                            least = sum;
-                            leastCode = g;
-                            leastColour = c;
-                            blank = onlyBackground;
-                        } else if (sum == least) {
-                            blank = blank || onlyBackground;
-                        }
-                    }
-                const size_t cell = size_t(row) * image.columns + size_t(column);
-                const CellDrawing blankCell = blankDrawing(codes, glyphs, b);
-                match.codes[cell] = blank ? blankCell.code : uint8_t(leastCode);
-                match.colours[cell] = blank ? blankCell.colour : uint8_t(leastColour);
-                total += least;
-            }
-        if (total < bestTotal) {
-            bestTotal = total;
-            best = match;
-        }
-    }
-    return best;
+    int32_t column = 0, row = 0;
+    const auto enterCell = [&](int32_t cellColumn, int32_t cellRow) { column = cellColumn, row = cellRow; };
+    const auto costOf = [&](int32_t g, int32_t c, int32_t b) {
+        return perceptualCellCost(image, column, row, masks.data() + 64 * g, colours[c], colours[b]);
+    };
+    return searchEveryDrawing(image.columns, image.rows, glyphs, background, codes, enterCell, costOf);
 }
