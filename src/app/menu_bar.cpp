@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/edit_steps.h"
+#include "file/clipboard_commands.h"
 #include "model/editor_state.h"
 #include "model/history.h"
-#include "model/selection.h"
 #include "platform/window.h"
 
 void buildMenuBar() {
@@ -69,8 +69,7 @@ void updateEditMenu() {
     // A typed run still open is finished by the Undo it raises.
     setMenuEnabled(MenuUndo, canUndo() || (typingRunOpen() && changesReported()));
     setMenuEnabled(MenuRedo, canRedo());
-    // The clipboard is not reached yet: Cut, Copy and Paste stay greyed rather than offer what they cannot do.
-    setMenuEnabled(MenuCut, false);
-    setMenuEnabled(MenuCopy, false);
-    setMenuEnabled(MenuPaste, false);
+    setMenuEnabled(MenuCut, canCopy());
+    setMenuEnabled(MenuCopy, canCopy());
+    setMenuEnabled(MenuPaste, canPaste());
 }

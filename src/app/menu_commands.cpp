@@ -2,9 +2,11 @@
 
 #include "app/menu_bar.h"
 #include "app/startup.h"
+#include "file/clipboard_commands.h"
 #include "file/file_commands.h"
 #include "file/import_export.h"
 #include "model/background_colour.h"
+#include "model/brush.h"
 #include "model/cell_edits.h"
 #include "model/editor_state.h"
 #include "model/history.h"
@@ -33,6 +35,7 @@ void chooseCharset(int32_t charset) {
 // Redraws nothing, as the specified tools do.
 static void chooseTool(int32_t id) {
     if (id != ToolText) dropTextCursor();
+    putBrushAway();
     editor.toolMode = id;
 }
 
@@ -81,6 +84,15 @@ void handleMenuCommand(int32_t id) {
             break;
         case MenuRedo:
             if (redoNextStep()) showHistoryStep();
+            break;
+        case MenuCut:
+            cutCommand();
+            break;
+        case MenuCopy:
+            copyCommand();
+            break;
+        case MenuPaste:
+            pasteCommand();
             break;
         case MenuSelectAll:
             selectWholeGrid();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/brush.h"
 #include "model/cell_edits.h"
 #include "model/cell_pick.h"
 #include "model/editor_state.h"
@@ -13,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/window.h"
 #include "view/pointer_cell.h"
+#include "view/screen_view.h"
 #include "view/title_text.h"
 
 void handleScreenViewEvent() {
@@ -31,19 +33,32 @@ void handleScreenViewEvent() {
             break;
         case PointerMove:
             showScreenStatus();
-            toolMove(editor.pointerColumn, editor.pointerRow, (data.buttons & ButtonLeft) != 0);
+            // The brush follows the pointer in every tool; no tool acts while it is up.
+            if (brushPresent())
+                renderScreenView();
+            else
+                toolMove(editor.pointerColumn, editor.pointerRow, (data.buttons & ButtonLeft) != 0);
             break;
         case RightClick:
-            eraseCell(editor.pointerColumn, editor.pointerRow);
+            if (brushPresent()) {
+                putBrushAway();
+                renderScreenView();
+            } else {
+                eraseCell(editor.pointerColumn, editor.pointerRow);
+            }
             break;
         case LeftClick:
-            toolClick(editor.pointerColumn, editor.pointerRow);
+            if (brushPresent())
+                stampBrush(editor.pointerColumn, editor.pointerRow);
+            else
+                toolClick(editor.pointerColumn, editor.pointerRow);
             break;
         case MiddleClick:
             pickCell(editor.pointerColumn, editor.pointerRow);
             break;
         case LeftPress:
-            if (editor.toolMode == ToolSelect) selectionPress(editor.pointerColumn, editor.pointerRow);
+            if (editor.toolMode == ToolSelect && !brushPresent())
+                selectionPress(editor.pointerColumn, editor.pointerRow);
             break;
         case PointerLeave:
             break;

@@ -6,6 +6,7 @@
 #include "file/raw_text_file.h"
 #include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
+#include "model/brush.h"
 #include "model/editor_state.h"
 #include "model/selection.h"
 #include "model/text_tool.h"
@@ -45,6 +46,7 @@ void startUp() {
     editor.toolMode = ToolPen;
     dropTextCursor();
     dropSelection();
+    putBrushAway();
     TitleText = std::string("Tegrel ") + ProgramVersion;
     fillPalette();
     menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();

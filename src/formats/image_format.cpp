@@ -71,33 +71,39 @@ CellMatch bestMatch(const FittedImage& image, const uint8_t* glyphs, const Conve
 
 }  // namespace
 
-ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
-    ImportedPicture result{blankPicture(), {}, {}};
+// The image decoded within the limits every image read keeps to; false with the reason in `error`.
+static bool decodeBoundedImage(const Bytes& file, RgbImage& image, std::string& error, std::vector<std::string>& notes) {
     // The declared size is checked before any pixel is decoded.
     int32_t width = 0, height = 0, decodedWidth = 0, decodedHeight = 0;
     const bool declared = readImageSize(file, width, height);
     const int64_t pixels = int64_t(width) * height;
     if (declared && pixels > LargestImagePixels) {
-        result.error = "an image of " + sizeText(width, height) + " pixels (" + std::to_string(pixels / 1000000) +
-                       " megapixels), more than the " + std::to_string(LargestImagePixels / 1000000) +
-                       " megapixels an image may have";
-        return result;
+        error = "an image of " + sizeText(width, height) + " pixels (" + std::to_string(pixels / 1000000) +
+                " megapixels), more than the " + std::to_string(LargestImagePixels / 1000000) +
+                " megapixels an image may have";
+        return false;
     }
     if (declared && pixels > WholeImagePixels) decodedSize(width, height, decodedWidth, decodedHeight);
-    RgbImage image;
-    std::string error;
-    if (!decodeImage(file, image, error, decodedWidth, decodedHeight)) {
-        result.error = "not an image that can be read (" + quotedText(error) + ")";
-        return result;
+    std::string decodeError;
+    if (!decodeImage(file, image, decodeError, decodedWidth, decodedHeight)) {
+        error = "not an image that can be read (" + quotedText(decodeError) + ")";
+        return false;
     }
     if (int64_t(image.width) * image.height > LargestImagePixels) {
-        result.error = "an image of " + sizeText(image.width, image.height) + " pixels, more than the " +
-                       std::to_string(LargestImagePixels / 1000000) + " megapixels an image may have";
-        return result;
+        error = "an image of " + sizeText(image.width, image.height) + " pixels, more than the " +
+                std::to_string(LargestImagePixels / 1000000) + " megapixels an image may have";
+        return false;
     }
     if (decodedWidth > 0)
-        result.notes.push_back("an image of " + sizeText(width, height) + " pixels, decoded at " +
-                               sizeText(image.width, image.height) + " to save memory");
+        notes.push_back("an image of " + sizeText(width, height) + " pixels, decoded at " +
+                        sizeText(image.width, image.height) + " to save memory");
+    return true;
+}
+
+ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
+    ImportedPicture result{blankPicture(), {}, {}};
+    RgbImage image;
+    if (!decodeBoundedImage(file, image, result.error, result.notes)) return result;
     Fitting fitting = fitImage(image);
     Picture& picture = result.picture;
     if (options.charset >= 0) picture.charset = options.charset;
@@ -137,5 +143,50 @@ Bytes exportPng(const Picture& picture, const ConvertOptions& options) {
     const int32_t height = PictureHeight + (options.withBorder ? BorderTop + BorderBottom : 0);
     RgbImage image = drawnPicture(picture, std::clamp(size / width, 1, MaxGlyphScale), options.withBorder);
     if (image.width > size) image = scaleImage(image, size, std::max(1, (height * size + width / 2) / width));
+    return encodePng(image);
+}
+
+ImportedCells importImageCells(const Bytes& file, int32_t charset, int32_t background) {
+    ImportedCells result;
+    RgbImage image;
+    std::vector<std::string> notes;
+    if (!decodeBoundedImage(file, image, result.error, notes)) return result;
+    if (image.width > PictureWidth || image.height > PictureHeight) {
+        int32_t width = PictureWidth, height = PictureHeight;
+        if (int64_t(image.width) * PictureHeight >= int64_t(image.height) * PictureWidth)
+            height = int32_t(std::max<int64_t>(1, (int64_t(image.height) * PictureWidth + image.width / 2) / image.width));
+        else
+            width = int32_t(std::max<int64_t>(1, (int64_t(image.width) * PictureHeight + image.height / 2) / image.height));
+        image = scaleImage(image, width, height);
+    }
+    CellBlock& cells = result.cells;
+    cells.columns = (image.width + 7) / 8;
+    cells.rows = (image.height + 7) / 8;
+    cells.charset = charset;
+    // The cells' pixels beyond the image's right and bottom edges show the background.
+    RgbImage whole{8 * cells.columns, 8 * cells.rows,
+                   std::vector<uint32_t>(size_t(64 * cells.columns * cells.rows), C64Palette[size_t(background & 15)])};
+    for (int32_t y = 0; y < image.height; ++y)
+        std::copy_n(image.pixels.begin() + int64_t(y) * image.width, image.width,
+                    whole.pixels.begin() + int64_t(y) * whole.width);
+    ConvertOptions options;
+    options.background = background & 15;
+    uint8_t glyphs[GlyphTableBytes];
+    buildGlyphs(glyphs, charset);
+    const CellMatch match = bestMatch(fittedPixels(whole, cells.columns, cells.rows), glyphs, options);
+    cells.codes = match.codes;
+    cells.colours = match.colours;
+    return result;
+}
+
+Bytes exportCellsPng(const CellBlock& cells, uint8_t background) {
+    RgbImage image{8 * cells.columns, 8 * cells.rows, std::vector<uint32_t>(size_t(64 * cells.columns * cells.rows))};
+    uint8_t glyphs[GlyphTableBytes];
+    buildGlyphs(glyphs, cells.charset);
+    std::vector<uint32_t> foregrounds(cells.colours.size());
+    for (size_t cell = 0; cell < foregrounds.size(); ++cell) foregrounds[cell] = C64Palette[c64Colour(cells.colours[cell])];
+    const CanvasDrawing target{image.pixels.data(), image.width, image.height, image.width, false};
+    drawGlyphCellsOn(target, glyphs, cells.codes.data(), foregrounds.data(), C64Palette[c64Colour(background)],
+                     cells.columns, cells.rows, 1);
     return encodePng(image);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/editor_state.h"
+#include "model/history.h"
 #include "model/screen_buffer.h"
 #include "view/screen_view.h"
 
@@ -47,4 +49,28 @@ void dropSelection() { selection = {false, 0, 0, 0, 0, false, 0, 0}; }
 bool cellSelected(int32_t column, int32_t row) {
     return selection.present && column >= selection.left && column <= selection.right && row >= selection.top &&
            row <= selection.bottom;
+}
+
+CellBlock selectedCells() {
+    CellBlock cells;
+    if (!selection.present) return cells;
+    cells.columns = selection.right - selection.left + 1;
+    cells.rows = selection.bottom - selection.top + 1;
+    cells.charset = editor.charset;
+    for (int32_t row = selection.top; row <= selection.bottom; ++row)
+        for (int32_t column = selection.left; column <= selection.right; ++column) {
+            cells.codes.push_back(screen->codePlane[cellIndex(column, row)]);
+            cells.colours.push_back(screen->colourPlane[cellIndex(column, row)]);
+        }
+    return cells;
+}
+
+void blankSelectedCells() {
+    if (!selection.present) return;
+    for (int32_t row = selection.top; row <= selection.bottom; ++row)
+        for (int32_t column = selection.left; column <= selection.right; ++column) {
+            recordCellChange(cellIndex(column, row));
+            screen->codePlane[cellIndex(column, row)] = BlankCode;
+        }
+    renderScreenView();
 }

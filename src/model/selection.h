@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "c64/cell_block.h"
+
 struct Selection {
     bool present;
     int32_t left, top, right, bottom;  // grid cells, both corners included
@@ -21,3 +23,7 @@ void selectWholeGrid();
 // No selection any more; no redraw.
 void dropSelection();
 bool cellSelected(int32_t column, int32_t row);
+// The selected cells of the picture, in the editor's character set; empty without a selection.
+CellBlock selectedCells();
+// Makes the selected cells spaces, their colours kept, then redraws.
+void blankSelectedCells();

@@ -3,7 +3,7 @@
 #include "model/editor_state.h"
 #include "model/history.h"
 #include "model/screen_buffer.h"
-#include "model/typed_characters.h"
+#include "c64/typed_characters.h"
 #include "platform/events.h"
 #include "view/screen_view.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/brush.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "model/selection.h"
@@ -76,13 +77,21 @@ void drawSelectionOutline() {
 
 void renderScreenView() {
     if (!beginDrawing(ScreenCanvas)) return;
-    drawPictureCells(currentDrawing, GlyphSet, Palette, screen->codePlane, screen->colourPlane,
-                     uint8_t(editor.backgroundColour), 2);
+    const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);
+    if (brushPresent()) {
+        // The brush replaces the cells it covers before drawing, so it costs no second pass over the pixels.
+        uint8_t codes[CellCount], colours[CellCount];
+        composeBrushOver(screen->codePlane, screen->colourPlane, pointerCell(pointer.x), pointerCell(pointer.y), codes,
+                         colours);
+        drawPictureCells(currentDrawing, GlyphSet, Palette, codes, colours, uint8_t(editor.backgroundColour), 2);
+    } else {
+        drawPictureCells(currentDrawing, GlyphSet, Palette, screen->codePlane, screen->colourPlane,
+                         uint8_t(editor.backgroundColour), 2);
+    }
     drawTextCursor();
     drawGridDots();
     drawSelectionOutline();
     // The pointer cell is not limited to the picture; the outline clips at the image's edges.
-    const CanvasPoint pointer = eventPointerPosition(ScreenCanvas);
     setOutlineMode();
     drawRect(16 * pointerCell(pointer.x), 16 * pointerCell(pointer.y), 16, 16, ColourRed);
     endDrawing();

@@ -1,6 +1,9 @@
 // The real menu bar: its tree, the events its items raise, and the check marks the program sets.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
@@ -144,7 +147,7 @@ TEST_F(QtProgramTest, UndoAndRedoAreGreyedWhileThereIsNothingToUndoOrRedo) {
     EXPECT_EQ(checkedItems(), (std::vector<int32_t>{MenuUpper, MenuBackgroundBase + 2}));
 }
 
-TEST_F(QtProgramTest, CutAndCopyStayGreyedUntilTheClipboardIsReachedAndSelectAllSelectsTheGrid) {
+TEST_F(QtProgramTest, CutAndCopyNeedASelectionAndSelectAllSelectsTheGrid) {
     const auto greying = [] {
         return std::vector<bool>{menuItem(MenuCut)->isEnabled(), menuItem(MenuCopy)->isEnabled(),
                                  menuItem(MenuSelectAll)->isEnabled()};
@@ -154,9 +157,23 @@ TEST_F(QtProgramTest, CutAndCopyStayGreyedUntilTheClipboardIsReachedAndSelectAll
     EXPECT_TRUE(selection.present);
     EXPECT_EQ((std::vector<int32_t>{selection.left, selection.top, selection.right, selection.bottom}),
               (std::vector<int32_t>{0, 0, 39, 24}));
-    EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(greying(), (std::vector<bool>{true, true, true}));
     chooseItem(MenuClearScreen);
     EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(QtProgramTest, PasteIsGreyedWhileTheClipboardHoldsNothingToPaste) {
+    QGuiApplication::clipboard()->clear();
+    chooseItem(MenuPen);
+    EXPECT_FALSE(menuItem(MenuPaste)->isEnabled());
+    auto* data = new QMimeData;
+    data->setData("application/x-unknown", "bytes");
+    QGuiApplication::clipboard()->setMimeData(data);
+    chooseItem(MenuPen);
+    EXPECT_FALSE(menuItem(MenuPaste)->isEnabled());
+    QGuiApplication::clipboard()->setText("HELLO");
+    chooseItem(MenuPen);
+    EXPECT_TRUE(menuItem(MenuPaste)->isEnabled());
 }
 
 TEST_F(QtProgramTest, ChosenToolChangesNothingElse) {

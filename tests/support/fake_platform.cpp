@@ -143,3 +143,32 @@ std::string saveFileDialog(const std::string& dialogTitle, const std::string& st
     *selectedEntry = answer.entry;
     return answer.path;
 }
+
+void putOnClipboard(const std::vector<ClipboardForm>& forms, const std::u32string& text) {
+    fake.clipboardForms = forms;
+    fake.clipboardImage.clear();
+    fake.clipboardText = text;
+    fake.clipboardHoldsText = true;
+}
+
+const ClipboardOffer& clipboardOffer() {
+    static ClipboardOffer offer;
+    offer = ClipboardOffer();
+    for (const ClipboardForm& form : fake.clipboardForms) offer.types.push_back(form.type);
+    offer.image = !fake.clipboardImage.empty() || !clipboardBytes("image/png").empty();
+    offer.text = fake.clipboardHoldsText;
+    return offer;
+}
+
+std::vector<uint8_t> clipboardBytes(const std::string& type) {
+    for (const ClipboardForm& form : fake.clipboardForms)
+        if (form.type == type) return form.bytes;
+    return {};
+}
+
+std::vector<uint8_t> clipboardImage() {
+    if (!fake.clipboardImage.empty()) return fake.clipboardImage;
+    return clipboardBytes("image/png");
+}
+
+std::u32string clipboardText() { return fake.clipboardHoldsText ? fake.clipboardText : std::u32string(); }

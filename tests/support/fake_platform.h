@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
+
 struct FakeMessage {
     std::string caption;
     std::string text;
@@ -36,6 +38,11 @@ struct FakePlatform {
     int64_t titleChanges = 0;
     int32_t busyPointer = 0;                    // shows minus hides of the busy pointer
     std::vector<std::vector<uint32_t>> windowIcons; // each size of the window's icon, as added
+    // The clipboard: forms by MIME type, an image as a file's bytes, plain text.
+    std::vector<ClipboardForm> clipboardForms;
+    std::vector<uint8_t> clipboardImage;
+    std::u32string clipboardText;
+    bool clipboardHoldsText = false;
 };
 
 extern FakePlatform fake;

@@ -13,7 +13,7 @@
 #include "model/history.h"
 #include "model/screen_buffer.h"
 #include "model/text_tool.h"
-#include "model/typed_characters.h"
+#include "c64/typed_characters.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/window.h"

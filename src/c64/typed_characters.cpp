@@ -1,4 +1,4 @@
-#include "model/typed_characters.h"
+#include "c64/typed_characters.h"
 
 #include "c64/char_rom.h"
 

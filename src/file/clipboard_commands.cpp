@@ -1,0 +1,63 @@
+#include "file/clipboard_commands.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "file_system/readable_text.h"
+#include "formats/cell_block_format.h"
+#include "formats/cell_text.h"
+#include "formats/image_format.h"
+#include "model/brush.h"
+#include "model/editor_state.h"
+#include "model/selection.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/window.h"
+
+static bool offers(const ClipboardOffer& offer, const std::string& type) {
+    return std::find(offer.types.begin(), offer.types.end(), type) != offer.types.end();
+}
+
+bool canCopy() { return selection.present; }
+
+bool canPaste() {
+    const ClipboardOffer& offer = clipboardOffer();
+    return offers(offer, CellBlockType) || offer.image || offer.text;
+}
+
+void copyCommand() {
+    const CellBlock cells = selectedCells();
+    if (cellBlockEmpty(cells)) return;
+    putOnClipboard({{CellBlockType, cellBlockBytes(cells)},
+                    {"image/png", exportCellsPng(cells, uint8_t(editor.backgroundColour))}},
+                   cellBlockText(cells));
+}
+
+void cutCommand() {
+    if (!canCopy()) return;
+    copyCommand();
+    blankSelectedCells();
+}
+
+void pasteCommand() {
+    const ClipboardOffer& offer = clipboardOffer();
+    CellBlock cells;
+    std::string imageError;
+    if (offers(offer, CellBlockType)) readCellBlock(clipboardBytes(CellBlockType), cells);
+    if (cellBlockEmpty(cells) && offer.image) {
+        // Converting an image can take a good part of a second.
+        showBusyPointer(true);
+        ImportedCells imported = importImageCells(clipboardImage(), editor.charset, editor.backgroundColour & 15);
+        showBusyPointer(false);
+        cells = std::move(imported.cells);
+        imageError = imported.error;
+    }
+    if (cellBlockEmpty(cells) && offer.text)
+        cells = textCellBlock(clipboardText(), editor.charset, uint8_t(editor.selectedColour));
+    if (!cellBlockEmpty(cells))
+        takeUpBrush(cells);
+    else if (!imageError.empty())
+        showMessage("Paste", "The clipboard's image: " + readableLine(imageError));
+}

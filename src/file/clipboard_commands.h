@@ -1,0 +1,13 @@
+// Cut, Copy and Paste of the Edit menu: the selection onto the system clipboard in three forms (the cells,
+// a PNG of them, their text), and the clipboard back as the brush.
+#pragma once
+
+// A selection to copy.
+bool canCopy();
+// Something on the clipboard that Paste makes a brush of.
+bool canPaste();
+void copyCommand();
+// Copies, then makes the selected cells spaces, their colours kept.
+void cutCommand();
+// The clipboard's cells, else its image, else its text, become the brush; a clipboard without any changes nothing.
+void pasteCommand();
