@@ -11,6 +11,7 @@
 #include "bench_setup.h"
 #include "file/file_commands.h"
 #include "file/raw_text_file.h"
+#include "model/brush.h"
 #include "model/editor_state.h"
 #include "model/fill_tool.h"
 #include "model/screen_buffer.h"
@@ -30,6 +31,27 @@ void BM_PointerMove(benchmark::State& state) {
         routeEvent();
         QCoreApplication::processEvents();
     }
+}
+
+// The same move with a 40 × 25 brush following the pointer: the brush's cells are drawn instead of the picture's.
+void BM_PointerMoveWithBrush(benchmark::State& state) {
+    fillBusyPicture(2);
+    editor.toolMode = ToolPen;
+    CellBlock cells{GridColumns, GridRows, CharsetUpper, std::vector<uint8_t>(CellCount), std::vector<uint8_t>(CellCount)};
+    for (int32_t cell = 0; cell < CellCount; ++cell) {
+        cells.codes[size_t(cell)] = uint8_t(cell * 5);
+        cells.colours[size_t(cell)] = uint8_t(cell % 16);
+    }
+    takeUpBrush(cells);
+    int32_t step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 600;
+        postViewEvent(ScreenCanvas, PointerMove, {20 + step, 30 + step / 2, 0, 0, 0});
+        takeNextEvent();
+        routeEvent();
+        QCoreApplication::processEvents();
+    }
+    putBrushAway();
 }
 
 // The same with the left button held: every move paints its cell, as a pen drag does.
@@ -75,6 +97,7 @@ void BM_SaveLoadRoundTrip(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PointerMove);
+BENCHMARK(BM_PointerMoveWithBrush);
 BENCHMARK(BM_PenDrag);
 BENCHMARK(BM_FloodFillBlank);
 BENCHMARK(BM_SaveLoadRoundTrip);

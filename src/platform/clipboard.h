@@ -22,6 +22,7 @@ struct ClipboardOffer {
 const ClipboardOffer& clipboardOffer();
 // The bytes of one type; empty when it is not there.
 std::vector<uint8_t> clipboardBytes(const std::string& type);
-// The image as a file: its own PNG bytes where it is offered as PNG, else encoded as PNG; empty without one.
+// The image as a file: as offered, where that is a format the image library reads (PNG first), else encoded as
+// PNG; empty without one.
 std::vector<uint8_t> clipboardImage();
 std::u32string clipboardText();

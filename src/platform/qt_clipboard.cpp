@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 
 #include "platform/clipboard.h"
@@ -28,6 +29,14 @@ QByteArray byteArray(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> byteVector(const QByteArray& bytes) { return std::vector<uint8_t>(bytes.begin(), bytes.end()); }
 
+// An image type the image library reads, as the clipboard offers it: PNG where it is there.
+QString imageFileType(const QMimeData* data) {
+    if (data->hasFormat("image/png")) return "image/png";
+    for (const QByteArray& type : QImageReader::supportedMimeTypes())
+        if (data->hasFormat(QString::fromLatin1(type))) return QString::fromLatin1(type);
+    return {};
+}
+
 }  // namespace
 
 void putOnClipboard(const std::vector<ClipboardForm>& forms, const std::u32string& text) {
@@ -44,7 +53,7 @@ const ClipboardOffer& clipboardOffer() {
     knownOffer = ClipboardOffer();
     if (const QMimeData* data = clipboard->mimeData()) {
         for (const QString& type : data->formats()) knownOffer.types.push_back(type.toStdString());
-        knownOffer.image = data->hasImage();
+        knownOffer.image = data->hasImage() || !imageFileType(data).isEmpty();
         knownOffer.text = data->hasText();
     }
     offerKnown = true;
@@ -60,7 +69,8 @@ std::vector<uint8_t> clipboardBytes(const std::string& type) {
 std::vector<uint8_t> clipboardImage() {
     const QMimeData* data = systemClipboard()->mimeData();
     if (data == nullptr) return {};
-    if (data->hasFormat("image/png")) return byteVector(data->data("image/png"));
+    const QString type = imageFileType(data);
+    if (!type.isEmpty()) return byteVector(data->data(type));
     if (!data->hasImage()) return {};
     const QImage image = qvariant_cast<QImage>(data->imageData());
     QByteArray png;
