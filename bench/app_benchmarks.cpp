@@ -19,18 +19,23 @@
 
 namespace {
 
-// Title, tool and redraw of one move, then the toolkit shows the new image.
-void BM_PointerMove(benchmark::State& state) {
-    fillBusyPicture(2);
-    editor.toolMode = ToolPen;
+// Moves over the screen view along a diagonal, each routed and then shown by the toolkit.
+void moveAcrossTheView(benchmark::State& state, int32_t buttons) {
     int32_t step = 0;
     for (auto _ : state) {
         step = (step + 1) % 600;
-        postViewEvent(ScreenCanvas, PointerMove, {20 + step, 30 + step / 2, 0, 0, 0});
+        postViewEvent(ScreenCanvas, PointerMove, {20 + step, 30 + step / 2, buttons, 0, 0});
         takeNextEvent();
         routeEvent();
         QCoreApplication::processEvents();
     }
+}
+
+// Title, tool and redraw of one move, then the toolkit shows the new image.
+void BM_PointerMove(benchmark::State& state) {
+    fillBusyPicture(2);
+    editor.toolMode = ToolPen;
+    moveAcrossTheView(state, 0);
 }
 
 // The same move with a 40 × 25 brush following the pointer: the brush's cells are drawn instead of the picture's.
@@ -43,14 +48,7 @@ void BM_PointerMoveWithBrush(benchmark::State& state) {
         cells.colours[size_t(cell)] = uint8_t(cell % 16);
     }
     takeUpBrush(cells);
-    int32_t step = 0;
-    for (auto _ : state) {
-        step = (step + 1) % 600;
-        postViewEvent(ScreenCanvas, PointerMove, {20 + step, 30 + step / 2, 0, 0, 0});
-        takeNextEvent();
-        routeEvent();
-        QCoreApplication::processEvents();
-    }
+    moveAcrossTheView(state, 0);
     putBrushAway();
 }
 
@@ -59,14 +57,7 @@ void BM_PenDrag(benchmark::State& state) {
     fillBusyPicture(2);
     editor.toolMode = ToolPen;
     editor.selectedIndex = 81;
-    int32_t step = 0;
-    for (auto _ : state) {
-        step = (step + 1) % 600;
-        postViewEvent(ScreenCanvas, PointerMove, {20 + step, 30 + step / 2, ButtonLeft, 0, 0});
-        takeNextEvent();
-        routeEvent();
-        QCoreApplication::processEvents();
-    }
+    moveAcrossTheView(state, ButtonLeft);
 }
 
 void BM_FloodFillBlank(benchmark::State& state) {

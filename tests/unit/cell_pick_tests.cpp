@@ -12,20 +12,13 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
+#include "support/routed_events.h"
 #include "support/test_names.h"
 
 namespace {
 
 void routeView(ViewEventType type, int32_t column, int32_t row) {
-    postViewEvent(ScreenCanvas, type, {16 * column + 8, 16 * row + 8, 0, 0, 0});
-    takeNextEvent();
-    routeEvent();
-}
-
-void routeMenu(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
-    routeEvent();
+    routeViewEvent(ScreenCanvas, type, {16 * column + 8, 16 * row + 8, 0, 0, 0});
 }
 
 }  // namespace

@@ -20,21 +20,14 @@
 #include "platform/image_codec.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/routed_events.h"
 #include "support/test_names.h"
 #include "view/palette.h"
 
 namespace {
 
 void routeView(ViewEventType type, int32_t column, int32_t row, int32_t buttons = 0) {
-    postViewEvent(ScreenCanvas, type, {16 * column + 8, 16 * row + 8, buttons, 0, 0});
-    takeNextEvent();
-    routeEvent();
-}
-
-void routeMenu(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
-    routeEvent();
+    routeViewEvent(ScreenCanvas, type, {16 * column + 8, 16 * row + 8, buttons, 0, 0});
 }
 
 void selectCells(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t toRow) {

@@ -15,6 +15,7 @@
 #include "support/program_fixture.h"
 #include "view/palette.h"
 #include "view/picker_view.h"
+#include "support/routed_events.h"
 #include "support/test_names.h"
 
 namespace {
@@ -30,15 +31,7 @@ constexpr uint32_t MarkerOn2 = rgbColour(151, 200, 212);
 uint32_t pickerPixel(int32_t x, int32_t y) { return canvasPixel(PickerCanvas, x, y); }
 
 void routePickerEvent(ViewEventType type, int32_t x, int32_t y, int32_t buttons = 0) {
-    postViewEvent(PickerCanvas, type, {x, y, buttons, 0, 0});
-    takeNextEvent();
-    routeEvent();
-}
-
-void routeMenuCommand(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
-    routeEvent();
+    routeViewEvent(PickerCanvas, type, {x, y, buttons, 0, 0});
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -76,7 +69,7 @@ protected:
 
 TEST_P(PickerScenarios, EndInTheExpectedLook) {
     const PickerScenario& scenario = GetParam();
-    if (scenario.charset == CharsetLower) routeMenuCommand(MenuLower);
+    if (scenario.charset == CharsetLower) routeMenu(MenuLower);
     for (const PickerStep& step : scenario.steps)
         routePickerEvent(step.type, step.x, step.y);
     EXPECT_PRED2(endsWith, windowTitle(), scenario.titleEnd);
@@ -215,7 +208,7 @@ TEST_F(PickerView, SwitchingTheSetRedrawsWithTheOtherGlyphsAndKeepsTheSelection)
     routePickerEvent(LeftClick, 85, 40);
     EXPECT_EQ(pickerPixel(22, 1), LightBlue);  // A: row 0 is 18
     const int64_t shown = canvasShowCount(PickerCanvas);
-    routeMenuCommand(MenuLower);
+    routeMenu(MenuLower);
     EXPECT_EQ(canvasShowCount(PickerCanvas), shown + 1);
     EXPECT_EQ(pickerPixel(22, 1), Blue);  // a: row 0 is empty
     EXPECT_EQ(editor.selectedIndex, 37);

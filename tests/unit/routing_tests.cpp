@@ -13,21 +13,15 @@
 #include "platform/events.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/routed_events.h"
 #include "support/test_names.h"
 
 namespace {
 void routeView(CanvasId view, ViewEventType type, int32_t x, int32_t y, int32_t buttons = 0, int32_t key = 0,
                int32_t modifiers = 0) {
-    postViewEvent(view, type, {x, y, buttons, key, modifiers});
-    takeNextEvent();
-    routeEvent();
+    routeViewEvent(view, type, {x, y, buttons, key, modifiers});
 }
 
-void routeMenu(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
-    routeEvent();
-}
 }  // namespace
 
 using Routing = ProgramTest;

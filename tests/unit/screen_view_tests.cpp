@@ -13,6 +13,7 @@
 #include "support/program_fixture.h"
 #include "view/palette.h"
 #include "view/screen_view.h"
+#include "support/routed_events.h"
 #include "support/test_names.h"
 
 namespace {
@@ -34,12 +35,6 @@ void takeScreenEvent(ViewEventType type, int32_t x, int32_t y, int32_t buttons =
 
 void routeScreenEvent(ViewEventType type, int32_t x, int32_t y, int32_t buttons = 0) {
     takeScreenEvent(type, x, y, buttons);
-    routeEvent();
-}
-
-void routeMenuCommand(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
     routeEvent();
 }
 
@@ -138,7 +133,7 @@ TEST_F(ScreenView, OutlineInRow25StaysInTheStripExceptUnderDots) {
     routeScreenEvent(PointerMove, 100, 405);
     for (const auto& [x, y] : {std::pair{100, 400}, {101, 400}, {96, 403}, {111, 405}, {104, 415}})
         EXPECT_EQ(screenPixel(x, y), ColourRed) << x << "," << y;
-    routeMenuCommand(MenuBackgroundBase + 2);
+    routeMenu(MenuBackgroundBase + 2);
     EXPECT_EQ(screenPixel(15, 15), ColourRed);
     for (const auto& [x, y] : {std::pair{101, 400}, {96, 403}, {111, 405}, {104, 415}})
         EXPECT_EQ(screenPixel(x, y), ColourRed) << x << "," << y;
@@ -154,7 +149,7 @@ protected:
 TEST_P(ScreenViewMenuRedraw, PutsTheOutlineOnCellZero) {
     routeScreenEvent(PointerMove, 300, 200);
     ASSERT_EQ(screenPixel(303, 200), ColourRed);
-    routeMenuCommand(GetParam());
+    routeMenu(GetParam());
     EXPECT_NE(screenPixel(303, 200), ColourRed);
     for (const auto& [x, y] : {std::pair{0, 7}, {15, 15}, {7, 0}})
         EXPECT_EQ(screenPixel(x, y), ColourRed) << x << "," << y;
@@ -173,9 +168,9 @@ TEST_F(ScreenView, BackgroundChangeRepaintsOnlyTheZeroBitsOfGlyphs) {
         screen->codePlane[cell] = uint8_t(random());
         screen->colourPlane[cell] = colours[random() % sizeof colours];
     }
-    routeMenuCommand(MenuBackgroundBase + 6);
+    routeMenu(MenuBackgroundBase + 6);
     const std::vector<uint32_t> before = fakeCanvasImage(ScreenCanvas);
-    routeMenuCommand(MenuBackgroundBase + 2);
+    routeMenu(MenuBackgroundBase + 2);
     const std::vector<uint32_t> after = fakeCanvasImage(ScreenCanvas);
     int64_t repainted = 0;
     for (size_t i = 0; i < before.size(); ++i) {

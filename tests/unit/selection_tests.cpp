@@ -16,20 +16,13 @@
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
+#include "support/routed_events.h"
 #include "view/palette.h"
 
 namespace {
 
 void routeView(ViewEventType type, int32_t x, int32_t y, int32_t buttons = 0) {
-    postViewEvent(ScreenCanvas, type, {x, y, buttons, 0, 0});
-    takeNextEvent();
-    routeEvent();
-}
-
-void routeMenu(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
-    routeEvent();
+    routeViewEvent(ScreenCanvas, type, {x, y, buttons, 0, 0});
 }
 
 // Press on one cell, drag through the middle of the way, release on another.

@@ -18,6 +18,7 @@
 #include "platform/events.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/routed_events.h"
 #include "support/test_names.h"
 #include "view/palette.h"
 
@@ -25,15 +26,7 @@ namespace {
 
 void routeView(ViewEventType type, int32_t x, int32_t y, int32_t key = 0, int32_t modifiers = 0,
                int32_t character = 0) {
-    postViewEvent(ScreenCanvas, type, {x, y, 0, key, modifiers, character});
-    takeNextEvent();
-    routeEvent();
-}
-
-void routeMenu(int32_t id) {
-    postMenuEvent(id);
-    takeNextEvent();
-    routeEvent();
+    routeViewEvent(ScreenCanvas, type, {x, y, 0, key, modifiers, character});
 }
 
 void clickCell(int32_t column, int32_t row) { routeView(LeftClick, 16 * column + 3, 16 * row + 3); }
