@@ -16,24 +16,21 @@ namespace {
 
 class EveryCode : public testing::TestWithParam<int32_t> {};
 
-std::map<char32_t, int32_t> characterCounts(int32_t charset) {
-    std::map<char32_t, int32_t> counts;
-    for (int32_t code = 0; code < 256; ++code) ++counts[screenCodeCharacter(charset, uint8_t(code))];
-    return counts;
-}
-
-TEST_P(EveryCode, ThatShowsAUniqueCharacterMapsBackToItself) {
+// A code maps back to itself where no other code shows its character; where several do (a letter and its
+// reverse form, the glyphs the ROM holds twice), to the lowest of them.
+TEST_P(EveryCode, MapsBackToItselfOrToTheLowestCodeShowingTheSameCharacter) {
     const int32_t charset = GetParam();
-    const std::map<char32_t, int32_t> counts = characterCounts(charset);
-    int32_t unique = 0;
+    std::map<char32_t, int32_t> lowestCode;
+    for (int32_t code = 255; code >= 0; --code) lowestCode[screenCodeCharacter(charset, uint8_t(code))] = code;
+    int32_t itself = 0;
     for (int32_t code = 0; code < 256; ++code) {
         const char32_t character = screenCodeCharacter(charset, uint8_t(code));
-        if (counts.at(character) != 1) continue;
-        ++unique;
-        EXPECT_EQ(characterScreenCode(charset, character), code) << "code " << code;
+        const int32_t back = characterScreenCode(charset, character);
+        EXPECT_EQ(back, lowestCode.at(character)) << "code " << code;
+        if (back == code) ++itself;
     }
-    // Letters, digits, punctuation and most graphics have a character of their own.
-    EXPECT_GE(unique, 150);
+    // The unreversed letters, digits, punctuation and graphics, and the reverse graphics with a character.
+    EXPECT_GE(itself, 130);
 }
 
 TEST_P(EveryCode, ShowsACharacterThatMapsBackToACodeShowingIt) {
