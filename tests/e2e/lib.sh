@@ -2,6 +2,17 @@
 # real X input, read its title and screenshot pixels. Sourced by test_*.sh.
 set -euo pipefail
 
+# Whatever a script starts in the background and has not seen end (a second program, a clipboard owner)
+# ends with the script, however the script ends. A pipeline's job is its first command: start one command.
+end_started_processes() {
+    local started
+    started=$(jobs -p)
+    [ -n "$started" ] || return 0
+    kill $started 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap end_started_processes EXIT
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -90,10 +101,13 @@ expect_title() {
 
 screenshot() { import -window "$WID" "$E2E_TMP/shot.png"; }
 
-# "r,g,b" of a pixel of the last screenshot, window coordinates.
-pixel_at() {
-    convert "$E2E_TMP/shot.png" -format '%[fx:int(255*p{'"$1,$2"'}.r+0.5)],%[fx:int(255*p{'"$1,$2"'}.g+0.5)],%[fx:int(255*p{'"$1,$2"'}.b+0.5)]' info:
+# "r,g,b" of pixel ($2, $3) of the image file $1.
+image_pixel() {
+    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)],%[fx:int(255*p{'"$2,$3"'}.g+0.5)],%[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:
 }
+
+# "r,g,b" of a pixel of the last screenshot, window coordinates.
+pixel_at() { image_pixel "$E2E_TMP/shot.png" "$1" "$2"; }
 
 # A pixel of the screen view, in canvas coordinates.
 view_pixel() { pixel_at "$1" $(($2 + PICTURE_TOP)); }
@@ -200,4 +214,85 @@ write_picture() {
         head -c 1000 /dev/zero | tr '\0' "\\$(printf '%03o' "$3")"
         printf "\\$(printf '%03o' "$4")"
     } >"$1"
+}
+
+# The title shows the code and colour of the cell under the pointer.
+expect_cell() { # column row code colour
+    move_to_cell "$1" "$2"
+    expect_title "Tegrel 0.9 x:$1,y:$2 char=$3 col:$4"
+}
+
+# Drags a selection with the Select tool from cell ($1, $2) to cell ($3, $4).
+select_cells() {
+    move_to_cell "$1" "$2"
+    xdotool mousedown 1
+    move_in_screen_view $(($3 * 16 + 8)) $(($4 * 16 + 8))
+    sleep 0.1
+    move_in_screen_view $(($3 * 16 + 9)) $(($4 * 16 + 9))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# Saves the picture with Control+S through the save dialog as $1 (".rawtext" added) and gives the focus back.
+save_picture() {
+    rm -f "$1.rawtext"
+    xdotool key ctrl+s
+    local dialog
+    dialog=$(wait_for_window "Please choose file to save")
+    [ -n "$dialog" ] || fail "no save dialog"
+    xdotool windowfocus "$dialog"
+    sleep 0.2
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    for _ in $(seq 40); do
+        [ -f "$1.rawtext" ] && [ -z "$(windows_titled "Please choose file to save")" ] && break
+        sleep 0.1
+    done
+    [ -f "$1.rawtext" ] || fail "nothing saved as $1.rawtext"
+    [ "$(stat -c %s "$1.rawtext")" -eq 2001 ] || fail "saved $(stat -c %s "$1.rawtext") bytes"
+    # Without a window manager nothing hands the keyboard focus back once the dialog has gone.
+    xdotool windowfocus "$WID"
+    sleep 0.2
+}
+
+# The bytes of file $1 from offset $2, $3 of them, as decimal numbers apart by single spaces.
+file_bytes() { od -An -v -tu1 -j "$2" -N "$3" "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+
+# The codes, then the colours, of $4 cells of a saved picture $1 from cell ($2, $3) along its row.
+saved_codes() { file_bytes "$1" $(($2 + 40 * $3)) "$4"; }
+saved_colours() { file_bytes "$1" $((1000 + $2 + 40 * $3)) "$4"; }
+
+# Several programs at once: `keep_tegrel NAME` remembers the current one; `use_tegrel NAME` makes it current
+# again and brings its window to the front with the keyboard focus.
+declare -A KEPT_PID=() KEPT_WID=() KEPT_TOP=()
+keep_tegrel() {
+    KEPT_PID[$1]=$TEGREL_PID
+    KEPT_WID[$1]=$WID
+    KEPT_TOP[$1]=$PICTURE_TOP
+}
+use_tegrel() {
+    TEGREL_PID=${KEPT_PID[$1]}
+    WID=${KEPT_WID[$1]}
+    PICTURE_TOP=${KEPT_TOP[$1]}
+    if under_window_manager; then
+        xdotool windowactivate --sync "$WID"
+    else
+        xdotool windowraise "$WID"
+        xdotool windowfocus --sync "$WID"
+    fi
+    read_window_geometry
+    sleep 0.2
+}
+
+# What the clipboard holds as type $1 (TARGETS lists the types), asked of its owner like any program would.
+clipboard_as() { timeout 5 xclip -selection clipboard -o -t "$1"; }
+
+# Waits until the clipboard offers type $1.
+expect_clipboard_offers() {
+    for _ in $(seq 40); do
+        clipboard_as TARGETS 2>/dev/null | grep -qxF "$1" && return 0
+        sleep 0.05
+    done
+    fail "the clipboard offers no $1: $(clipboard_as TARGETS 2>&1 | tr '\n' ' ')"
 }

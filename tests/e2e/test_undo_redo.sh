@@ -2,11 +2,6 @@
 # and an Open over a picture; redo with Control+Y and with Control+Shift+Z.
 source "$E2E_DIR/lib.sh"
 
-expect_cell() { # column row code colour
-    move_to_cell "$1" "$2"
-    expect_title "Tegrel 0.9 x:$1,y:$2 char=$3 col:$4"
-}
-
 # Undo and redo redraw with the red outline on cell (0, 0), away from the pointer's cell.
 expect_outline_on_first_cell() {
     sleep 0.2
