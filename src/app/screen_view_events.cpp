@@ -21,6 +21,10 @@ void handleScreenViewEvent() {
     const ViewEventData data = eventData(ScreenCanvas);
     editor.pointerColumn = pointerCell(data.pointerX);
     editor.pointerRow = pointerCell(data.pointerY);
+    if (currentEvent().type != PointerLeave) {
+        brushColumn = editor.pointerColumn;
+        brushRow = editor.pointerRow;
+    }
     switch (currentEvent().type) {
         case KeyDown:
             // Insert and Delete shift at the pointer cell in every tool; the text tool takes the other keys.

@@ -8,6 +8,8 @@
 #include "view/screen_view.h"
 
 CellBlock brush;
+int32_t brushColumn = 0;
+int32_t brushRow = 0;
 
 bool brushPresent() { return !cellBlockEmpty(brush); }
 

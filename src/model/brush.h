@@ -6,6 +6,10 @@
 #include "c64/cell_block.h"
 
 extern CellBlock brush;
+// The screen view's cell where the pointer was last seen: where the brush shows, whichever event redraws
+// (a paste from a key or the menu carries no pointer position of its own).
+extern int32_t brushColumn;
+extern int32_t brushRow;
 
 bool brushPresent();
 // The cells become the brush, shown at once.

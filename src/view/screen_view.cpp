@@ -81,8 +81,7 @@ void renderScreenView() {
     if (brushPresent()) {
         // The brush replaces the cells it covers before drawing, so it costs no second pass over the pixels.
         uint8_t codes[CellCount], colours[CellCount];
-        composeBrushOver(screen->codePlane, screen->colourPlane, pointerCell(pointer.x), pointerCell(pointer.y), codes,
-                         colours);
+        composeBrushOver(screen->codePlane, screen->colourPlane, brushColumn, brushRow, codes, colours);
         drawPictureCells(currentDrawing, GlyphSet, Palette, codes, colours, uint8_t(editor.backgroundColour), 2);
     } else {
         drawPictureCells(currentDrawing, GlyphSet, Palette, screen->codePlane, screen->colourPlane,

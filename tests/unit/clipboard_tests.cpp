@@ -146,6 +146,15 @@ TEST_F(Clipboard, PastedCellsFollowThePointerUntilAClickStampsThem) {
     EXPECT_TRUE(brushPresent());
 }
 
+// Control+V and Edit > Paste carry no pointer position of their own.
+TEST_F(Clipboard, PastedCellsShowAtOnceWhereThePointerWasLastSeen) {
+    routeView(PointerMove, 10, 12);
+    putCellsOnClipboard(block(1, 1, {160}, {2}));
+    routeMenu(MenuPaste);
+    EXPECT_TRUE(viewCellIs(10, 12, Palette[2]));
+    EXPECT_FALSE(viewCellIs(0, 0, Palette[2]));
+}
+
 TEST_F(Clipboard, EachStampIsOneStep) {
     putCellsOnClipboard(block(2, 2, {1, 2, 3, 4}, {1, 2, 3, 4}));
     routeMenu(MenuPaste);
