@@ -118,6 +118,18 @@ expect_view_pixel() {
     [ "$actual" = "$3" ] || fail "screen view pixel ($1, $2) is $actual, expected $3"
 }
 
+# Waits until a pixel of the screen view, canvas coordinates, shows colour $3: what a command shows when done.
+wait_for_view_pixel() {
+    local actual=""
+    for _ in $(seq 30); do
+        screenshot
+        actual=$(view_pixel "$1" "$2")
+        [ "$actual" = "$3" ] && return 0
+        sleep 0.05
+    done
+    fail "screen view pixel ($1, $2) stays $actual, expected $3"
+}
+
 # The screen view starts below the menu bar; at start-up the red pointer outline frames its cell (0, 0).
 find_picture_top() {
     screenshot

@@ -25,9 +25,12 @@ expect_clipboard_offers application/x-tegrel-cells
 # In the second, while the first still owns the clipboard: paste, stamp, save.
 use_tegrel second
 kill -0 "${KEPT_PID[first]}" || fail "the first program has ended"
+# Shown at the pointer once pasted: the reversed space in black below the pointer cell.
+move_to_cell 30 20
 xdotool key ctrl+v
-sleep 0.2
-click_cell 30 20
+wait_for_view_pixel $((30 * 16 + 8)) $((21 * 16 + 8)) "0,0,0"
+xdotool click 1
+sleep 0.1
 xdotool click 3
 sleep 0.1
 save_picture "$E2E_TMP/from_first"
@@ -51,9 +54,12 @@ for _ in $(seq 40); do
 done
 [ "$(clipboard_as UTF8_STRING)" = HI ] || fail "xclip does not offer the text"
 click_picker_cell 7 16
+# Shown at the pointer once pasted: the top row of "H" (66) in yellow.
+move_to_cell 2 1
 xdotool key ctrl+v
-sleep 0.2
-click_cell 2 1
+wait_for_view_pixel $((2 * 16 + 2 * 1 + 1)) $((1 * 16 + 1)) "184,199,111"
+xdotool click 1
+sleep 0.1
 xdotool click 3
 sleep 0.1
 save_picture "$E2E_TMP/typed"

@@ -38,38 +38,41 @@ cmp "$E2E_TMP/copied.txt" "$E2E_TMP/expected.txt" || fail "text on the clipboard
 clipboard_as image/png >"$E2E_TMP/copied.png"
 [ "$(identify -format '%m %w %h' "$E2E_TMP/copied.png")" = "PNG 24 16" ] || fail "image: $(identify "$E2E_TMP/copied.png")"
 blue="53,40,121"
+green="88,141,67"
 # The top row of "A" is 18 and of "B" 7C; the reversed space is all green; the blank shows the background.
-for expected in "0 0 $blue" "3 0 104,55,43" "9 0 112,164,178" "8 0 $blue" "3 11 88,141,67" "10 8 184,199,111" \
+for expected in "0 0 $blue" "3 0 104,55,43" "9 0 112,164,178" "8 0 $blue" "3 11 $green" "10 8 184,199,111" \
                 "20 12 $blue"; do
     read -r x y colour <<<"$expected"
     [ "$(image_pixel "$E2E_TMP/copied.png" "$x" "$y")" = "$colour" ] || fail "image pixel ($x, $y) is $(image_pixel "$E2E_TMP/copied.png" "$x" "$y"), expected $colour"
 done
 
 # Each left click stamps the pasted block with its top-left at the pointer cell; the grid's edge clips it.
+# The block shows at the pointer as soon as it is pasted, and follows it: its reversed space below the
+# pointer cell is solid green.
+move_to_cell 10 12
 xdotool key ctrl+v
-sleep 0.2
-click_cell 10 12
+wait_for_view_pixel $((10 * 16 + 8)) $((13 * 16 + 8)) "$green"
+xdotool click 1
+sleep 0.1
 click_cell 38 24
-# The block follows the pointer: its reversed space shows below the pointer cell, and is gone once put away.
 move_to_cell 20 20
-screenshot
-expect_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "88,141,67"
+wait_for_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "$green"
+# A right click puts the block away.
 move_to_cell 2 3
 xdotool click 3
-sleep 0.2
+sleep 0.1
 move_to_cell 20 20
-screenshot
-expect_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "$blue"
+wait_for_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "$blue"
 
 # Cut blanks the codes and keeps the colours, in one step that Control+Z undoes; the clipboard holds the cut.
 select_cells 10 12 12 13
 xdotool key ctrl+x
-sleep 0.2
+wait_for_view_pixel $((10 * 16 + 8)) $((13 * 16 + 8)) "$blue"
 for i in 0 1 2 3 4 5; do expect_cell $((10 + i % 3)) $((12 + i / 3)) 32 "${block_colours[i]}"; done
 cells=$(clipboard_as application/x-tegrel-cells | od -An -v -tu1 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//')
 [ "$cells" = "84 71 67 66 1 3 2 0 ${block_codes[*]} ${block_colours[*]}" ] || fail "cut cells on the clipboard: $cells"
 xdotool key ctrl+z
-sleep 0.2
+wait_for_view_pixel $((10 * 16 + 8)) $((13 * 16 + 8)) "$green"
 
 # The saved picture: the block where it was painted (the right click erased nothing of it), the stamp that
 # the cut took and the undo gave back, the clipped stamp in the corner.
