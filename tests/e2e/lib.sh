@@ -268,8 +268,9 @@ save_picture() {
     sleep 0.2
 }
 
-# The bytes of file $1 from offset $2, $3 of them, as decimal numbers apart by single spaces.
-file_bytes() { od -An -v -tu1 -j "$2" -N "$3" "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+# Bytes, as decimal numbers apart by single spaces: of standard input, or of file $1 from offset $2, $3 of them.
+decimal_bytes() { od -An -v -tu1 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+file_bytes() { tail -c +$(($2 + 1)) "$1" | head -c "$3" | decimal_bytes; }
 
 # The codes, then the colours, of $4 cells of a saved picture $1 from cell ($2, $3) along its row.
 saved_codes() { file_bytes "$1" $(($2 + 40 * $3)) "$4"; }

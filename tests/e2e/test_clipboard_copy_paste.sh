@@ -30,7 +30,7 @@ expect_clipboard_offers application/x-tegrel-cells
 targets=$(clipboard_as TARGETS)
 grep -qxF image/png <<<"$targets" || fail "no image/png among: $targets"
 grep -qx -e UTF8_STRING -e text/plain <<<"$targets" || fail "no text among: $targets"
-cells=$(clipboard_as application/x-tegrel-cells | od -An -v -tu1 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//')
+cells=$(clipboard_as application/x-tegrel-cells | decimal_bytes)
 [ "$cells" = "84 71 67 66 1 3 2 0 ${block_codes[*]} ${block_colours[*]}" ] || fail "cells on the clipboard: $cells"
 clipboard_as UTF8_STRING >"$E2E_TMP/copied.txt"
 printf 'AB\xe2\x94\x8c\n\xe2\x96\x88C \n' >"$E2E_TMP/expected.txt"
@@ -64,15 +64,28 @@ sleep 0.1
 move_to_cell 20 20
 wait_for_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "$blue"
 
-# Cut blanks the codes and keeps the colours, in one step that Control+Z undoes; the clipboard holds the cut.
-select_cells 10 12 12 13
+# Cut blanks the codes and keeps the colours, in one step that Control+Z undoes; the clipboard holds the cut
+# (the left 2 × 2 of the stamp).
+select_cells 10 12 11 13
 xdotool key ctrl+x
 wait_for_view_pixel $((10 * 16 + 8)) $((13 * 16 + 8)) "$blue"
-for i in 0 1 2 3 4 5; do expect_cell $((10 + i % 3)) $((12 + i / 3)) 32 "${block_colours[i]}"; done
-cells=$(clipboard_as application/x-tegrel-cells | od -An -v -tu1 | tr -s ' \n' '  ' | sed 's/^ //; s/ $//')
-[ "$cells" = "84 71 67 66 1 3 2 0 ${block_codes[*]} ${block_colours[*]}" ] || fail "cut cells on the clipboard: $cells"
+expect_cell 10 12 32 2
+expect_cell 11 12 32 3
+expect_cell 10 13 32 5
+expect_cell 11 13 32 7
+expect_cell 12 12 112 4
+cells=$(clipboard_as application/x-tegrel-cells | decimal_bytes)
+[ "$cells" = "84 71 67 66 1 2 2 0 1 2 160 3 2 3 5 7" ] || fail "cut cells on the clipboard: $cells"
 xdotool key ctrl+z
 wait_for_view_pixel $((10 * 16 + 8)) $((13 * 16 + 8)) "$green"
+
+# Choosing a tool puts a pasted block away too.
+move_to_cell 20 20
+xdotool key ctrl+v
+wait_for_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "$green"
+choose_menu_item 3 4    # Draw > Select
+move_to_cell 20 20
+wait_for_view_pixel $((20 * 16 + 8)) $((21 * 16 + 8)) "$blue"
 
 # The saved picture: the block where it was painted (the right click erased nothing of it), the stamp that
 # the cut took and the undo gave back, the clipped stamp in the corner.
