@@ -189,7 +189,8 @@ TEST_F(QtProgramTest, OpenDialogReturnsATypedNameOfAFileThatDoesNotExist) {
 // focus back when a box over it closes, so the test does, as a user's click would.
 void typeFileName(QFileDialog* dialog, const QString& name) {
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 2000));
+    // A loaded machine (a sanitized build beside other work) can take seconds to hand the focus over.
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 10000));
     QLineEdit* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(fileName, nullptr);
     fileName->setFocus();
@@ -198,7 +199,10 @@ void typeFileName(QFileDialog* dialog, const QString& name) {
     QTest::keyClicks(fileName, name);
 }
 
+// After a failed step the name may still be one the dialog refuses, with a box nobody answers: the dialog is
+// cancelled instead, so the test fails rather than waits for ever.
 void pressOpen(QFileDialog* dialog) {
+    if (testing::Test::HasFatalFailure()) return dialog->reject();
     dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->click();
 }
 
