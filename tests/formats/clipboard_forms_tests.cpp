@@ -6,6 +6,7 @@
 
 #include "c64/glyphs.h"
 #include "c64/palette.h"
+#include "c64/screen_code_text.h"
 #include "formats/cell_block_format.h"
 #include "formats/cell_text.h"
 #include "formats/image_format.h"
@@ -109,14 +110,17 @@ TEST(CellText, IsEmptyWithoutACharacter) {
         EXPECT_TRUE(cellBlockEmpty(textCellBlock(text, CharsetUpper, 1)));
 }
 
-TEST(CellText, GivesBackEveryCodeWithAUniqueCharacter) {
-    CellBlock cells = wholeGridBlock();
+TEST(CellText, ReadsEveryCellBackAsACodeShowingTheSameCharacter) {
+    const CellBlock cells = wholeGridBlock();
     const CellBlock read = textCellBlock(cellBlockText(cells), CharsetUpper, 3);
     ASSERT_EQ(read.codes.size(), cells.codes.size());
-    // Code 7·n covers every code; the ones written as a space (blank glyphs and those without a character) read as 32.
+    // Code 7·n goes through every code; those sharing a character (a letter and its reverse form, blank glyphs)
+    // come back as the one typing or the lowest code gives.
     for (size_t cell = 0; cell < cells.codes.size(); ++cell)
-        if (read.codes[cell] != cells.codes[cell]) EXPECT_EQ(cellBlockText(block(1, 1, {read.codes[cell]}, {0})),
-                                                            cellBlockText(block(1, 1, {cells.codes[cell]}, {0})));
+        EXPECT_EQ(uint32_t(screenCodeCharacter(CharsetUpper, read.codes[cell])),
+                  uint32_t(screenCodeCharacter(CharsetUpper, cells.codes[cell])))
+            << "cell " << cell;
+    EXPECT_EQ(read.colours, std::vector<uint8_t>(CellCount, 3));
 }
 
 RgbImage decoded(const std::vector<uint8_t>& png) {
