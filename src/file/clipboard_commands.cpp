@@ -36,7 +36,6 @@ void copyCommand() {
 }
 
 void cutCommand() {
-    if (!canCopy()) return;
     copyCommand();
     blankSelectedCells();
 }

@@ -55,6 +55,18 @@ FittedImage fittedPixels(const RgbImage& image, int32_t columns, int32_t rows) {
     return fitted;
 }
 
+void fittedSize(int32_t width, int32_t height, int32_t& fittedWidth, int32_t& fittedHeight) {
+    // Whole-number rounding of the fitted size, the longer side filling the picture.
+    fittedWidth = PictureWidth;
+    fittedHeight = PictureHeight;
+    if (int64_t(width) * PictureHeight >= int64_t(height) * PictureWidth)
+        fittedHeight = int32_t((2 * int64_t(height) * PictureWidth + width) / (2 * int64_t(width)));
+    else
+        fittedWidth = int32_t((2 * int64_t(width) * PictureHeight + height) / (2 * int64_t(height)));
+    fittedWidth = std::max(fittedWidth, 1);
+    fittedHeight = std::max(fittedHeight, 1);
+}
+
 Fitting fitImage(const RgbImage& image) {
     Fitting fitting;
     const int32_t width = image.width, height = image.height;
@@ -74,14 +86,8 @@ Fitting fitImage(const RgbImage& image) {
                                                            : "the border is not one of the 16 colours; it is not reported");
         return fitting;
     }
-    // Whole-number rounding of the fitted size, the longer side filling the picture.
-    int32_t fittedWidth = PictureWidth, fittedHeight = PictureHeight;
-    if (int64_t(width) * PictureHeight >= int64_t(height) * PictureWidth)
-        fittedHeight = int32_t((2 * int64_t(height) * PictureWidth + width) / (2 * int64_t(width)));
-    else
-        fittedWidth = int32_t((2 * int64_t(width) * PictureHeight + height) / (2 * int64_t(height)));
-    fittedWidth = std::max(fittedWidth, 1);
-    fittedHeight = std::max(fittedHeight, 1);
+    int32_t fittedWidth = 0, fittedHeight = 0;
+    fittedSize(width, height, fittedWidth, fittedHeight);
     const RgbImage scaled = scaleImage(image, fittedWidth, fittedHeight);
     RgbImage framed{PictureWidth, PictureHeight, std::vector<uint32_t>(size_t(PictureWidth) * PictureHeight, 0)};
     const int32_t left = (PictureWidth - scaled.width) / 2, top = (PictureHeight - scaled.height) / 2;

@@ -38,6 +38,8 @@ struct Fitting {
     std::vector<std::string> notes;   // for the user: scaling, the border
 };
 
+// The size an image of width × height takes scaled to fit the picture's 320 × 200 pixels, aspect kept.
+void fittedSize(int32_t width, int32_t height, int32_t& fittedWidth, int32_t& fittedHeight);
 // An exact multiple of 320 × 200 is reduced by blocks; of the bordered 384 × 272, the border is cut away
 // first; any other size is scaled to fit with its aspect ratio kept, centred on black.
 Fitting fitImage(const RgbImage& image);

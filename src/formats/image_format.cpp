@@ -152,11 +152,8 @@ ImportedCells importImageCells(const Bytes& file, int32_t charset, int32_t backg
     std::vector<std::string> notes;
     if (!decodeBoundedImage(file, image, result.error, notes)) return result;
     if (image.width > PictureWidth || image.height > PictureHeight) {
-        int32_t width = PictureWidth, height = PictureHeight;
-        if (int64_t(image.width) * PictureHeight >= int64_t(image.height) * PictureWidth)
-            height = int32_t(std::max<int64_t>(1, (int64_t(image.height) * PictureWidth + image.width / 2) / image.width));
-        else
-            width = int32_t(std::max<int64_t>(1, (int64_t(image.width) * PictureHeight + image.height / 2) / image.height));
+        int32_t width = 0, height = 0;
+        fittedSize(image.width, image.height, width, height);
         image = scaleImage(image, width, height);
     }
     CellBlock& cells = result.cells;
