@@ -8,13 +8,14 @@
 #include <unistd.h>
 
 #include "app/event_loop.h"
+#include "app/loaded_files.h"
 #include "bench_setup.h"
 #include "file/file_commands.h"
 #include "file/raw_text_file.h"
 #include "model/brush.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/fill_tool.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/events.h"
 
 namespace {
@@ -34,38 +35,38 @@ void moveAcrossTheView(benchmark::State& state, int32_t buttons) {
 // Title, tool and redraw of one move, then the toolkit shows the new image.
 void BM_PointerMove(benchmark::State& state) {
     fillBusyPicture(2);
-    editor.toolMode = ToolPen;
+    session.editor.toolMode = ToolPen;
     moveAcrossTheView(state, 0);
 }
 
 // The same move with a 40 × 25 brush following the pointer: the brush's cells are drawn instead of the picture's.
 void BM_PointerMoveWithBrush(benchmark::State& state) {
     fillBusyPicture(2);
-    editor.toolMode = ToolPen;
-    CellBlock cells{GridColumns, GridRows, CharsetUpper, std::vector<uint8_t>(CellCount), std::vector<uint8_t>(CellCount)};
+    session.editor.toolMode = ToolPen;
+    CellBlock cells = blankScreen();
     for (int32_t cell = 0; cell < CellCount; ++cell) {
         cells.codes[size_t(cell)] = uint8_t(cell * 5);
         cells.colours[size_t(cell)] = uint8_t(cell % 16);
     }
-    takeUpBrush(cells);
+    takeUpBrush(session, cells);
     moveAcrossTheView(state, 0);
-    putBrushAway();
+    putBrushAway(session);
 }
 
 // The same with the left button held: every move paints its cell, as a pen drag does.
 void BM_PenDrag(benchmark::State& state) {
     fillBusyPicture(2);
-    editor.toolMode = ToolPen;
-    editor.selectedIndex = 81;
+    session.editor.toolMode = ToolPen;
+    session.editor.selectedIndex = 81;
     moveAcrossTheView(state, ButtonLeft);
 }
 
 void BM_FloodFillBlank(benchmark::State& state) {
-    editor.selectedIndex = 81;
+    session.editor.selectedIndex = 81;
     for (auto _ : state) {
-        std::memset(screen->codePlane, BlankCode, CellCount);
-        floodFill(0, 0);
-        benchmark::DoNotOptimize(screen->codePlane[999]);
+        std::memset(shownScreen(session).codes.data(), BlankCode, CellCount);
+        floodFill(session, 0, 0);
+        benchmark::DoNotOptimize(shownScreen(session).codes[999]);
     }
 }
 
@@ -78,8 +79,8 @@ void BM_SaveLoadRoundTrip(benchmark::State& state) {
     }
     const std::string path = std::string(folder) + "/picture.rawtext";
     for (auto _ : state) {
-        writeScreenFile(path);
-        loadScreenFile(path);
+        writeScreenFile(session, shownScreen(session), path);
+        installLoadedFile(session, loadScreenFile(session, path));
     }
     unlink(path.c_str());
     rmdir(folder);

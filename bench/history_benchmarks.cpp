@@ -7,25 +7,25 @@
 
 #include "bench_setup.h"
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/history.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 
 namespace {
 
 // A Clear screen over a busy picture: every cell changed, so the step keeps the whole picture.
 void BM_UndoRedoFullPicture(benchmark::State& state) {
     fillBusyPicture(4);
-    clearHistory();
-    beginStep();
-    clearScreen();
-    endStep();
+    clearHistory(session);
+    beginStep(session);
+    clearScreen(session);
+    endStep(session);
     for (auto _ : state) {
-        undoLastStep();
-        redoNextStep();
-        benchmark::DoNotOptimize(screen->codePlane[0]);
+        undoLastStep(session);
+        redoNextStep(session);
+        benchmark::DoNotOptimize(shownScreen(session).codes[0]);
     }
-    clearHistory();
+    clearHistory(session);
 }
 
 // Makes 10,000 steps of one cell each; the counters give the bytes the history counts and the heap grew by.
@@ -34,24 +34,24 @@ void BM_HistoryMemoryTenThousandCells(benchmark::State& state) {
     int64_t counted = 0;
     int64_t heap = 0;
     for (auto _ : state) {
-        std::memset(screen->codePlane, BlankCode, CellCount);
-        clearHistory();
+        std::memset(shownScreen(session).codes.data(), BlankCode, CellCount);
+        clearHistory(session);
         malloc_trim(0);
         const size_t heapBefore = mallinfo2().uordblks;
         for (int32_t number = 0; number < steps; ++number) {
-            editor.selectedIndex = 1 + number / CellCount % 2;
-            beginStep();
-            plotCell(number % GridColumns, number / GridColumns % GridRows);
-            endStep();
+            session.editor.selectedIndex = 1 + number / CellCount % 2;
+            beginStep(session);
+            plotCell(session, number % GridColumns, number / GridColumns % GridRows);
+            endStep(session);
         }
-        counted = historyMemoryUsed();
+        counted = historyMemoryUsed(session);
         heap = int64_t(mallinfo2().uordblks) - int64_t(heapBefore);
     }
-    state.counters["steps"] = double(undoStepCount());
+    state.counters["steps"] = double(undoStepCount(session));
     state.counters["counted_bytes"] = double(counted);
     state.counters["heap_bytes"] = double(heap);
     state.counters["heap_bytes_per_step"] = double(heap) / steps;
-    clearHistory();
+    clearHistory(session);
 }
 
 }  // namespace

@@ -16,15 +16,15 @@
 #include "convert/picture_files.h"
 #include "file/import_export.h"
 #include "formats/raw_text_format.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 void BM_ExportAllFormats(benchmark::State& state) {
     fillBusyPicture(5);
-    Bytes file(pictureImage(), pictureImage() + PictureImageBytes);
+    Bytes file = currentImage();
     file.push_back(6);
     const Picture picture = importRawText(file, ConvertOptions{}).picture;
     ConvertOptions options;
@@ -77,7 +77,7 @@ std::string largePhotograph() {
 
 void BM_ImportLargePhoto(benchmark::State& state) {
     const std::string path = largePhotograph();
-    for (auto _ : state) importPictureFile(path);
+    for (auto _ : state) importPictureFile(session, path);
 }
 
 }  // namespace

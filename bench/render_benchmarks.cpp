@@ -7,8 +7,7 @@
 #include <algorithm>
 
 #include "bench_setup.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/canvas_drawing.h"
 #include "view/glyph_set.h"
@@ -28,11 +27,11 @@ void fillWholeImage(CanvasId canvas, uint32_t colour) {
 void BM_RenderScreenView(benchmark::State& state) {
     fillBusyPicture(1);
     pointAtScreenCell(12, 3);
-    for (auto _ : state) renderScreenView();
+    for (auto _ : state) renderScreenView(session);
 }
 
 void BM_RenderPickerView(benchmark::State& state) {
-    for (auto _ : state) renderPickerView();
+    for (auto _ : state) renderPickerView(session);
 }
 
 void BM_FillScreenImage(benchmark::State& state) {
@@ -54,13 +53,13 @@ void BM_NaivePainterScreenView(benchmark::State& state) {
     image.fill(Qt::white);
     for (auto _ : state) {
         QPainter painter(&image);
-        const QColor background = toQColor(Palette[editor.backgroundColour & 15]);
+        const QColor background = toQColor(session.palette[shownScreen(session).background & 15]);
         for (int32_t r = 0; r < GridRows; ++r)
             for (int32_t c = 0; c < GridColumns; ++c) {
                 const int32_t cell = cellIndex(c, r);
-                const QColor foreground = toQColor(Palette[screen->colourPlane[cell] & 15]);
+                const QColor foreground = toQColor(session.palette[shownScreen(session).colours[cell] & 15]);
                 for (int32_t k = 0; k < 8; ++k) {
-                    const uint8_t glyphRow = GlyphSet[screen->codePlane[cell] * 8 + k];
+                    const uint8_t glyphRow = session.glyphSet[shownScreen(session).codes[cell] * 8 + k];
                     for (int32_t l = 0; l < 8; ++l)
                         painter.fillRect(16 * c + 2 * l, 16 * r + 2 * k, 2, 2,
                                          (glyphRow & (0x80 >> l)) ? foreground : background);

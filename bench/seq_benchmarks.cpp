@@ -14,7 +14,7 @@ void BM_ImportSeqReturns(benchmark::State& state) {
         SeqScreen screen = clearedSeqScreen(BlankColour, SeqReading{});
         for (const uint8_t code : stream) printSeqCode(screen, code);
         Picture picture = blankPicture();
-        readSeqScreen(screen, picture.codes, picture.colours);
+        readSeqScreen(screen, picture.codes.data(), picture.colours.data());
         benchmark::DoNotOptimize(picture);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(stream.size()));

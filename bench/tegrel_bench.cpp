@@ -13,7 +13,7 @@
 
 #include "app/startup.h"
 #include "bench_setup.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/command_line.h"
 #include "platform/events.h"
@@ -25,8 +25,8 @@
 void fillBusyPicture(uint32_t seed) {
     std::mt19937 random(seed);
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        screen->codePlane[cell] = uint8_t(random());
-        screen->colourPlane[cell] = uint8_t(random());
+        shownScreen(session).codes[cell] = uint8_t(random());
+        shownScreen(session).colours[cell] = uint8_t(random());
     }
 }
 
@@ -48,11 +48,11 @@ std::vector<uint32_t> canvasImage(CanvasId canvas) {
 bool fastDrawingMatchesReference() {
     fillBusyPicture(7);
     pointAtScreenCell(12, 3);
-    renderScreenView();
+    renderScreenView(session);
     const std::vector<uint32_t> fastScreen = canvasImage(ScreenCanvas);
     referenceRenderScreenView();
     const bool screenMatches = fastScreen == canvasImage(ScreenCanvas);
-    renderPickerView();
+    renderPickerView(session);
     const std::vector<uint32_t> fastPicker = canvasImage(PickerCanvas);
     referenceRenderPickerView();
     const bool pickerMatches = fastPicker == canvasImage(PickerCanvas);

@@ -16,8 +16,8 @@ namespace {
 
 std::string svgColour(uint8_t index) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", Palette[index] & 0xFF, Palette[index] >> 8 & 0xFF,
-                  Palette[index] >> 16 & 0xFF);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", C64Palette[index] & 0xFF, C64Palette[index] >> 8 & 0xFF,
+                  C64Palette[index] >> 16 & 0xFF);
     return text;
 }
 
@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]), name = QString::fromLocal8Bit(argv[2]);
-    fillPalette();
     for (int32_t size : ProgramIconSizes)
         if (!writePng(folder, name, size)) {
             std::fprintf(stderr, "tegrel_icon_generator: cannot write the %d-pixel icon in %s\n", size, argv[1]);

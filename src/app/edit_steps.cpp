@@ -1,13 +1,7 @@
 #include "app/edit_steps.h"
 
-#include "model/editor_state.h"
+#include "model/editing_session.h"
 #include "model/history.h"
-#include "model/text_tool.h"
-
-// A drag's step stays open from its first move until an event that does not belong to it.
-static bool dragStepOpen = false;
-// So does a typed run's, from its first key until an event that may change the picture otherwise.
-static bool typingStepOpen = false;
 
 // Moves of the screen view with the left button held, including the leaving and coming back that the
 // window system may report while the view holds the pointer.
@@ -20,54 +14,57 @@ static bool endsDrag(const Event& event) {
     return event.kind == ViewEvent && event.view == ScreenCanvas && event.type == LeftClick;
 }
 
-static bool typesText(const Event& event) {
+static bool typesText(const EditingSession& session, const Event& event) {
     return event.kind == ViewEvent && event.view == ScreenCanvas && event.type == KeyDown &&
-           editor.toolMode == ToolText && textCursorPlaced() && event.data.key != KeyInsert &&
+           session.editor.toolMode == ToolText && textCursorPlaced(session.textCursor) && event.data.key != KeyInsert &&
            event.data.key != KeyDelete;
 }
 
 // Between two typed keys: moves over the views and picker clicks (a new colour) change no cell.
-static bool continuesTyping(const Event& event) {
-    if (typesText(event)) return true;
+static bool continuesTyping(const EditingSession& session, const Event& event) {
+    if (typesText(session, event)) return true;
     if (event.kind != ViewEvent) return false;
     if (event.view != ScreenCanvas) return true;
     return event.type == PointerEnter || event.type == PointerMove || event.type == PointerLeave;
 }
 
-bool typingRunOpen() { return typingStepOpen; }
+bool typingRunOpen(const EditingSession& session) { return session.typingStepOpen; }
 
-void beginEventStep(const Event& event) {
+void beginEventStep(EditingSession& session, const Event& event) {
+    bool& typingStepOpen = session.typingStepOpen;
+    bool& dragStepOpen = session.dragStepOpen;
     // The wait returns without an event for every window-system message, many of them within a drag.
     if (event.kind == NoEvent) return;
-    if (typingStepOpen && !continuesTyping(event)) {
+    if (typingStepOpen && !continuesTyping(session, event)) {
         typingStepOpen = false;
-        endStep();
+        endStep(session);
     }
-    if (typesText(event) && !typingStepOpen) {
+    if (typesText(session, event) && !typingStepOpen) {
         typingStepOpen = true;
-        beginStep();
+        beginStep(session);
     }
     if (dragStepOpen && !dragsOn(event) && !endsDrag(event)) {
         dragStepOpen = false;
-        endStep();
+        endStep(session);
     }
     if (dragsOn(event) && !dragStepOpen) {
         dragStepOpen = true;
-        beginStep();
+        beginStep(session);
     }
-    beginStep();
+    beginStep(session);
 }
 
-void endEventStep(const Event& event) {
+void endEventStep(EditingSession& session, const Event& event) {
+    bool& dragStepOpen = session.dragStepOpen;
     if (event.kind == NoEvent) return;
-    endStep();
+    endStep(session);
     if (dragStepOpen && endsDrag(event)) {
         dragStepOpen = false;
-        endStep();
+        endStep(session);
     }
 }
 
-void resetEventSteps() {
-    dragStepOpen = false;
-    typingStepOpen = false;
+void resetEventSteps(EditingSession& session) {
+    session.dragStepOpen = false;
+    session.typingStepOpen = false;
 }

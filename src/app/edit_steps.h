@@ -4,10 +4,12 @@
 #pragma once
 #include "platform/events.h"
 
+struct EditingSession;
+
 // Around the routing of one event.
-void beginEventStep(const Event& event);
-void endEventStep(const Event& event);
+void beginEventStep(EditingSession& session, const Event& event);
+void endEventStep(EditingSession& session, const Event& event);
 // A typed run of the text tool is under way: its step stays open until the next event that ends it.
-bool typingRunOpen();
+bool typingRunOpen(const EditingSession& session);
 // No step open and no drag under way, as at start-up.
-void resetEventSteps();
+void resetEventSteps(EditingSession& session);

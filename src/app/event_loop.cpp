@@ -1,14 +1,17 @@
 #include "app/event_loop.h"
 
 #include "app/edit_steps.h"
+#include "app/editor_session.h"
+#include "app/loaded_files.h"
 #include "app/menu_bar.h"
 #include "app/menu_commands.h"
+#include "app/picker_view_events.h"
 #include "app/screen_view_events.h"
 #include "app/startup.h"
+#include "app/view_drawing.h"
 #include "file/import_export.h"
 #include "platform/events.h"
 #include "platform/keyboard_state.h"
-#include "view/picker_view.h"
 
 void runEventLoop() {
     for (;;) {
@@ -21,10 +24,10 @@ void runEventLoop() {
 
 void routeEvent() {
     const Event& event = currentEvent();
-    beginEventStep(event);
+    beginEventStep(session, event);
     switch (event.kind) {
         case DropEvent:
-            loadOrImportFile(event.dropText);
+            installLoadedFile(session, loadOrImportFile(session, event.dropText));
             break;
         case ViewEvent:
             if (event.view == ScreenCanvas)
@@ -41,6 +44,12 @@ void routeEvent() {
         case NoEvent:
             break;
     }
-    endEventStep(event);
-    if (event.kind != NoEvent) updateEditMenu();
+    endEventStep(session, event);
+    if (event.kind != NoEvent) finishEvent();
+}
+
+void finishEvent() {
+    drawPendingViews(session);
+    updateEditMenu();
+    updateModeMenu();
 }

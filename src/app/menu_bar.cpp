@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/edit_steps.h"
+#include "app/editor_session.h"
 #include "file/clipboard_commands.h"
-#include "model/editor_state.h"
 #include "model/history.h"
 #include "platform/window.h"
 
@@ -56,20 +56,27 @@ void buildMenuBar() {
     addShortcut('V', MenuPaste);
     addShortcut('A', MenuSelectAll);
 
-    setMenuCheck(MenuUpper, true);
-    updateBackgroundMenu();
+    updateModeMenu();
     updateEditMenu();
 }
 
-void updateBackgroundMenu() {
-    for (int32_t n = 0; n < 16; ++n) setMenuCheck(MenuBackgroundBase + n, n == editor.backgroundColour);
+// Asked after every event, so only a mark that changes is set.
+static void markMenuItem(int32_t id, bool checked) {
+    if (menuChecked(id) != checked) setMenuCheck(id, checked);
+}
+
+void updateModeMenu() {
+    const Screen& screen = shownScreen(session);
+    markMenuItem(MenuLower, screen.charset == CharsetLower);
+    markMenuItem(MenuUpper, screen.charset == CharsetUpper);
+    for (int32_t n = 0; n < 16; ++n) markMenuItem(MenuBackgroundBase + n, n == screen.background);
 }
 
 void updateEditMenu() {
     // A typed run still open is finished by the Undo it raises.
-    setMenuEnabled(MenuUndo, canUndo() || (typingRunOpen() && changesReported()));
-    setMenuEnabled(MenuRedo, canRedo());
-    setMenuEnabled(MenuCut, canCopy());
-    setMenuEnabled(MenuCopy, canCopy());
+    setMenuEnabled(MenuUndo, canUndo(session) || (typingRunOpen(session) && changesReported(session)));
+    setMenuEnabled(MenuRedo, canRedo(session));
+    setMenuEnabled(MenuCut, canCopy(session));
+    setMenuEnabled(MenuCopy, canCopy(session));
     setMenuEnabled(MenuPaste, canPaste());
 }

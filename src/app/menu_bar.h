@@ -30,5 +30,6 @@ void buildMenuBar();
 // Greys Undo and Redo when there is nothing to undo or redo, Cut and Copy without a selection, and Paste
 // while the clipboard holds nothing to paste.
 void updateEditMenu();
-// Checks the background item that equals backgroundColour and clears the other fifteen.
-void updateBackgroundMenu();
+// The Mode menu's check marks from the shown screen: its character set, and the background item that equals
+// its background (none above 15).
+void updateModeMenu();

@@ -1,5 +1,7 @@
 #include "app/menu_commands.h"
 
+#include "app/editor_session.h"
+#include "app/loaded_files.h"
 #include "app/menu_bar.h"
 #include "app/startup.h"
 #include "file/clipboard_commands.h"
@@ -8,65 +10,52 @@
 #include "model/background_colour.h"
 #include "model/brush.h"
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
 #include "model/history.h"
 #include "model/selection.h"
 #include "model/text_tool.h"
-#include "platform/window.h"
 #include "view/glyph_set.h"
-#include "view/picker_view.h"
-#include "view/screen_view.h"
 
-// The picture and its background as the history left them, shown like any other change.
-static void showHistoryStep() {
-    updateBackgroundMenu();
-    renderScreenView();
-}
-
-void chooseCharset(int32_t charset) {
-    setMenuCheck(MenuLower, charset == CharsetLower);
-    setMenuCheck(MenuUpper, charset == CharsetUpper);
-    editor.charset = charset;
-    buildGlyphSet();
-    renderScreenView();
-    renderPickerView();
+void chooseCharset(EditingSession& session, int32_t charset) {
+    shownScreen(session).charset = charset;
+    buildGlyphSet(session);
+    requestScreenViewDraw(session);
+    requestPickerViewDraw(session);
 }
 
 // Redraws nothing, as the specified tools do.
 static void chooseTool(int32_t id) {
-    if (id != ToolText) dropTextCursor();
-    putBrushAway();
-    editor.toolMode = id;
+    if (id != ToolText) dropTextCursor(session);
+    putBrushAway(session);
+    session.editor.toolMode = id;
 }
 
 void handleMenuCommand(int32_t id) {
     if (id >= MenuBackgroundBase && id < MenuBackgroundBase + 16) {
-        setBackgroundColour(id - MenuBackgroundBase);
-        updateBackgroundMenu();
-        renderScreenView();
+        setBackgroundColour(session, id - MenuBackgroundBase);
+        requestScreenViewDraw(session);
         return;
     }
     switch (id) {
         case MenuOpen:
-            openCommand();
+            installLoadedFile(session, openCommand(session));
             break;
         case MenuSave:
-            saveCommand();
+            saveCommand(session);
             break;
         case MenuImport:
-            importCommand();
+            installLoadedFile(session, importCommand(session));
             break;
         case MenuExport:
-            exportCommand();
+            exportCommand(session);
             break;
         case MenuClose:
             exitProgram();
             break;
         case MenuLower:
-            chooseCharset(CharsetLower);
+            chooseCharset(session, CharsetLower);
             break;
         case MenuUpper:
-            chooseCharset(CharsetUpper);
+            chooseCharset(session, CharsetUpper);
             break;
         case MenuPen:
         case MenuLine:
@@ -76,26 +65,27 @@ void handleMenuCommand(int32_t id) {
             chooseTool(id);
             break;
         case MenuClearScreen:
-            clearScreen();
-            renderScreenView();
+            clearScreen(session);
+            requestScreenViewDraw(session);
             break;
         case MenuUndo:
-            if (undoLastStep()) showHistoryStep();
+            // The picture and its background as the history left them, shown like any other change.
+            if (undoLastStep(session)) requestScreenViewDraw(session);
             break;
         case MenuRedo:
-            if (redoNextStep()) showHistoryStep();
+            if (redoNextStep(session)) requestScreenViewDraw(session);
             break;
         case MenuCut:
-            cutCommand();
+            cutCommand(session);
             break;
         case MenuCopy:
-            copyCommand();
+            copyCommand(session);
             break;
         case MenuPaste:
-            pasteCommand();
+            pasteCommand(session);
             break;
         case MenuSelectAll:
-            selectWholeGrid();
+            selectWholeGrid(session);
             break;
         default:
             break;

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
+struct EditingSession;
+
 void handleMenuCommand(int32_t id);
-// What Lower and Upper do: the check marks, the character set, the glyph set and both views redrawn.
+// What Lower and Upper do: the shown screen's character set, the glyph set and both views redrawn.
 // Importing a file that names its character set does the same.
-void chooseCharset(int32_t charset);
+void chooseCharset(EditingSession& session, int32_t charset);

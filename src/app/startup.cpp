@@ -1,17 +1,15 @@
 #include "app/startup.h"
 
 #include "app/edit_steps.h"
+#include "app/editor_session.h"
+#include "app/loaded_files.h"
 #include "app/menu_bar.h"
+#include "app/view_drawing.h"
 #include "file/import_export.h"
 #include "file/raw_text_file.h"
 #include "file/recovered_pictures.h"
-#include "model/brush.h"
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
-#include "model/selection.h"
-#include "model/text_tool.h"
 #include "model/history.h"
-#include "model/screen_buffer.h"
 #include "platform/canvas.h"
 #include "platform/command_line.h"
 #include "platform/no_display.h"
@@ -22,33 +20,25 @@
 #include "view/program_icon.h"
 #include "view/screen_view.h"
 #include "view/title_text.h"
-#include "program_version.h"
 
 int32_t menuFrameHeight = 0;
 
 // A window that cannot open is a failure, said on standard error; the picture is still empty.
 [[noreturn]] static void endWithoutWindow() {
-    releaseGlyphSet();
-    releaseScreenBuffer();
+    releaseGlyphSet(session);
     platformTeardown();
     reportNoDisplay("cannot open the main window");
     endProcess(NoDisplayStatus);
 }
 
 void startUp() {
-    allocateScreenBuffer();
-    allocateGlyphSet();
-    editor.selectedIndex = 0;
-    editor.selectedColour = 14;
-    editor.backgroundColour = DefaultBackgroundColour;
-    editor.charset = CharsetUpper;
-    resetLastDirectory();
-    editor.toolMode = ToolPen;
-    dropTextCursor();
-    dropSelection();
-    putBrushAway();
-    TitleText = std::string("Tegrel ") + ProgramVersion;
-    fillPalette();
+    // A new document of one blank screen on the default background, and the tools as they start.
+    releaseGlyphSet(session);
+    session = EditingSession();
+    shownScreen(session).background = DefaultBackgroundColour;
+    allocateGlyphSet(session);
+    resetLastDirectory(session);
+    fillPalette(session);
     menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();
 
     const int32_t screenViewHeight = 400 + menuFrameHeight;
@@ -59,24 +49,25 @@ void startUp() {
     enableFileDrop(ScreenCanvas);
     if (createMenuBar()) buildMenuBar();
 
-    buildGlyphSet();
-    clearScreen();
-    if (argumentCount() > 0) loadOrImportFile(firstArgument());
+    buildGlyphSet(session);
+    clearScreen(session);
+    if (argumentCount() > 0) installLoadedFile(session, loadOrImportFile(session, firstArgument()));
     // The picture on screen now is where the history begins.
-    clearHistory();
-    resetEventSteps();
+    clearHistory(session);
+    resetEventSteps(session);
     updateEditMenu();
-    renderScreenView();
-    renderPickerView();
-    editor.anchorColumn = -1;
-    editor.anchorRow = -1;
+    updateModeMenu();
+    requestScreenViewDraw(session);
+    requestPickerViewDraw(session);
+    drawPendingViews(session);
+    session.editor.anchorColumn = -1;
+    session.editor.anchorRow = -1;
 }
 
 void exitProgram() {
     // Nothing asks to save, so the picture is first put where it can be found again.
-    keepRecoveredPicture();
-    releaseGlyphSet();
-    releaseScreenBuffer();
+    keepRecoveredPicture(shownScreen(session));
+    releaseGlyphSet(session);
     platformTeardown();
     endProcess(0);
 }

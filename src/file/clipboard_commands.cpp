@@ -10,7 +10,7 @@
 #include "formats/cell_text.h"
 #include "formats/image_format.h"
 #include "model/brush.h"
-#include "model/editor_state.h"
+#include "model/editing_session.h"
 #include "model/selection.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -20,27 +20,28 @@ static bool offers(const ClipboardOffer& offer, const std::string& type) {
     return std::find(offer.types.begin(), offer.types.end(), type) != offer.types.end();
 }
 
-bool canCopy() { return selection.present; }
+bool canCopy(const EditingSession& session) { return session.selection.present; }
 
 bool canPaste() {
     const ClipboardOffer& offer = clipboardOffer();
     return offers(offer, CellBlockType) || offer.image || offer.text;
 }
 
-void copyCommand() {
-    const CellBlock cells = selectedCells();
+void copyCommand(const EditingSession& session) {
+    const CellBlock cells = selectedCells(session);
     if (cellBlockEmpty(cells)) return;
     putOnClipboard({{CellBlockType, cellBlockBytes(cells)},
-                    {"image/png", exportCellsPng(cells, uint8_t(editor.backgroundColour))}},
+                    {"image/png", exportCellsPng(cells, uint8_t(shownScreen(session).background))}},
                    cellBlockText(cells));
 }
 
-void cutCommand() {
-    copyCommand();
-    blankSelectedCells();
+void cutCommand(EditingSession& session) {
+    copyCommand(session);
+    blankSelectedCells(session);
 }
 
-void pasteCommand() {
+void pasteCommand(EditingSession& session) {
+    const Screen& screen = shownScreen(session);
     const ClipboardOffer& offer = clipboardOffer();
     CellBlock cells;
     std::string imageError;
@@ -48,15 +49,15 @@ void pasteCommand() {
     if (cellBlockEmpty(cells) && offer.image) {
         // Converting an image can take a good part of a second.
         showBusyPointer(true);
-        ImportedCells imported = importImageCells(clipboardImage(), editor.charset, editor.backgroundColour & 15);
+        ImportedCells imported = importImageCells(clipboardImage(), screen.charset, screen.background & 15);
         showBusyPointer(false);
         cells = std::move(imported.cells);
         imageError = imported.error;
     }
     if (cellBlockEmpty(cells) && offer.text)
-        cells = textCellBlock(clipboardText(), editor.charset, uint8_t(editor.selectedColour));
+        cells = textCellBlock(clipboardText(), screen.charset, uint8_t(session.editor.selectedColour));
     if (!cellBlockEmpty(cells))
-        takeUpBrush(cells);
+        takeUpBrush(session, cells);
     else if (!imageError.empty())
         showMessage("Paste", "The clipboard's image: " + readableLine(imageError));
 }

@@ -2,12 +2,14 @@
 // a PNG of them, their text), and the clipboard back as the brush.
 #pragma once
 
+struct EditingSession;
+
 // A selection to copy.
-bool canCopy();
+bool canCopy(const EditingSession& session);
 // Something on the clipboard that Paste makes a brush of.
 bool canPaste();
-void copyCommand();
+void copyCommand(const EditingSession& session);
 // Copies, then makes the selected cells spaces, their colours kept.
-void cutCommand();
+void cutCommand(EditingSession& session);
 // The clipboard's cells, else its image, else its text, become the brush; a clipboard without any changes nothing.
-void pasteCommand();
+void pasteCommand(EditingSession& session);

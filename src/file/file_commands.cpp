@@ -5,31 +5,27 @@
 #include <string>
 
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
-#include "model/history.h"
-#include "model/screen_buffer.h"
-#include "model/selection.h"
-#include "platform/dialogs.h"
 #include "file_system/file_access.h"
 #include "file_system/path_parts.h"
-#include "view/screen_view.h"
+#include "model/editing_session.h"
+#include "platform/dialogs.h"
 
 const char* const DialogFilter = "Raw Text (*.rawtext)|*.rawtext|All files (*.*)|*.*";
 
-void openCommand() {
-    const std::string path = openFileDialog("Please choose file to load", lastDirectory, DialogFilter);
-    if (path.empty()) return;
-    loadScreenFile(path);
+LoadedFile openCommand(EditingSession& session) {
+    const std::string path = openFileDialog("Please choose file to load", session.lastDirectory, DialogFilter);
+    if (path.empty()) return {};
+    LoadedFile loaded = loadScreenFile(session, path);
 
     // Read once more without the size test: a shorter file replaces only its leading bytes.
-    if (!openPictureFile(path)) return;
-    // Part of the same step as the load above: one Open is undone at once.
-    recordWholePicture();
-    readBlock(pictureImage(), PictureImageBytes);
-    editor.backgroundColour = readByte();
+    if (!openPictureFile(session, path)) return loaded;
+    Screen screen = loaded.loaded ? loaded.document.screens[0] : shownScreen(session);
+    readBlock(screen.codes.data(), CellCount);
+    // A file that ends within the codes leaves the colours as they are.
+    readBlock(screen.colours.data(), CellCount);
+    screen.background = readByte();
     closeReading();
-    dropSelection();
-    renderScreenView();
+    return {true, documentOfScreen(screen), false, true, loaded.loaded};
 }
 
 // Entry 0 asks for the extension; the test looks at seven characters, so "picrawtext" passes too.
@@ -40,22 +36,22 @@ static std::string withExtension(const std::string& path) {
     return ending == "rawtext" ? path : path + ".rawtext";
 }
 
-void saveCommand() {
+void saveCommand(EditingSession& session) {
     int32_t entry = 0;
-    std::string path = saveFileDialog("Please choose file to save", lastDirectory, DialogFilter, &entry);
+    std::string path = saveFileDialog("Please choose file to save", session.lastDirectory, DialogFilter, &entry);
     if (path.empty()) return;
     if (entry == 0) path = withExtension(path);
     if (fileSize(path) >= 0 && !askYesNo("File exists", "Overwrite?")) return;
-    writeScreenFile(path);
+    writeScreenFile(session, shownScreen(session), path);
 }
 
-void writeScreenFile(const std::string& path) {
+void writeScreenFile(EditingSession& session, const Screen& screen, const std::string& path) {
     if (!createForWriting(path)) {
         showMessage("Writefile", "Error write " + path);
         return;
     }
-    lastDirectory = directoryPart(path);
-    writeRawTextBytes();
+    session.lastDirectory = directoryPart(path);
+    writeRawTextBytes(screen);
     // The earlier file is replaced only once every byte is on disk; a failure leaves it as it was.
     if (!finishWriting()) showMessage("Writefile", "Error write " + path);
 }

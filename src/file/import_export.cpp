@@ -3,18 +3,15 @@
 #include <cstring>
 #include <sstream>
 
-#include "app/menu_commands.h"
 #include "convert/format_table.h"
 #include "convert/picture_files.h"
 #include "file/raw_text_file.h"
 #include "file_system/file_access.h"
 #include "file_system/path_parts.h"
 #include "file_system/readable_text.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "model/editing_session.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
-#include "view/screen_view.h"
 
 // The formats in the order the dialogs list them: images first, the editor's own file last on import;
 // Save writes .rawtext, so Export leaves it to the typed name.
@@ -56,48 +53,54 @@ static void reportFailure(const char* caption, const std::string& path, const st
     showMessage(caption, path + ": " + readableLine(reason));
 }
 
-void importPictureFile(const std::string& path) {
+static LoadedFile refuseImport(const std::string& path, const std::string& reason) {
+    reportFailure("Import", path, reason);
+    return {};
+}
+
+LoadedFile importPictureFile(EditingSession& session, const std::string& path) {
     const FileFormat* format = formatOfPath(path);
     const std::string refusal =
         format == nullptr ? "cannot tell the format from its extension" : formatRefusal(*format, ForReading);
-    if (!refusal.empty()) return reportFailure("Import", path, refusal);
+    if (!refusal.empty()) return refuseImport(path, refusal);
     Bytes file;
     std::string error;
-    if (!readInputFile(path, format->largestInput, file, error)) return reportFailure("Import", path, error);
-    lastDirectory = directoryPart(path);
+    if (!readInputFile(path, format->largestInput, file, error)) return refuseImport(path, error);
+    session.lastDirectory = directoryPart(path);
     ConvertOptions options;
-    options.charset = editor.charset;
+    options.charset = shownScreen(session).charset;
     // An image's conversion can take a good part of a second.
     showBusyPointer(true);
-    const ImportedPicture imported = format->importFile(file, options);
+    ImportedPicture imported = format->importFile(file, options);
     showBusyPointer(false);
-    if (!imported.error.empty()) return reportFailure("Import", path, imported.error);
-    const Picture& picture = imported.picture;
-    installLoadedPicture(picture.codes, picture.colours, picture.background);
-    if (imported.namesCharset)
-        chooseCharset(picture.charset);
-    else
-        renderScreenView();
+    if (!imported.error.empty()) return refuseImport(path, imported.error);
+    // The picture takes the file's cells and background; the border and a set the file does not name stay.
+    Screen screen = shownScreen(session);
+    screen.codes = std::move(imported.picture.codes);
+    screen.colours = std::move(imported.picture.colours);
+    screen.background = imported.picture.background;
+    if (imported.namesCharset) screen.charset = imported.picture.charset;
+    return {true, documentOfScreen(std::move(screen)), imported.namesCharset, true};
 }
 
-void importCommand() {
-    const std::string path = openFileDialog("Import picture", lastDirectory, importFilter());
-    if (!path.empty()) importPictureFile(path);
+LoadedFile importCommand(EditingSession& session) {
+    const std::string path = openFileDialog("Import picture", session.lastDirectory, importFilter());
+    return path.empty() ? LoadedFile() : importPictureFile(session, path);
 }
 
-void loadOrImportFile(const std::string& path) {
+LoadedFile loadOrImportFile(EditingSession& session, const std::string& path) {
     // Several dropped names, joined by line feeds, stay one name for the picture-file load to refuse.
     const FileFormat* format = path.find('\n') == std::string::npos ? formatOfPath(path) : nullptr;
     if (format != nullptr && format->importFile != nullptr && std::strcmp(format->name, "rawtext") != 0)
-        importPictureFile(path);
-    else
-        loadScreenFile(path);
+        return importPictureFile(session, path);
+    return loadScreenFile(session, path);
 }
 
 // The picture as the converter reads it from the picture file Save would write.
-static Picture editedPicture() {
-    Bytes file(pictureImage(), pictureImage() + PictureImageBytes);
-    file.push_back(uint8_t(editor.backgroundColour & 0xFF));
+static Picture editedPicture(const Screen& screen) {
+    Bytes file(screen.codes);
+    file.insert(file.end(), screen.colours.begin(), screen.colours.end());
+    file.push_back(uint8_t(screen.background & 0xFF));
     return formatNamed("rawtext")->importFile(file, ConvertOptions{}).picture;
 }
 
@@ -107,9 +110,9 @@ static std::string firstExtension(const FileFormat& format) {
     return extension;
 }
 
-void exportCommand() {
+void exportCommand(EditingSession& session) {
     int32_t entry = 0;
-    std::string path = saveFileDialog("Export picture", lastDirectory, exportFilter(), &entry);
+    std::string path = saveFileDialog("Export picture", session.lastDirectory, exportFilter(), &entry);
     if (path.empty()) return;
     // The typed extension chooses the format, as in tegrel-convert; a name without one takes the filter's.
     const FileFormat* format = formatOfPath(path);
@@ -123,10 +126,10 @@ void exportCommand() {
     if (fileSize(path) >= 0 && !askYesNo("File exists", "Overwrite?")) return;
 
     ConvertOptions options;
-    options.charset = editor.charset;
-    const Bytes bytes = pictureFileBytes(editedPicture(), path, *format, options);
+    options.charset = shownScreen(session).charset;
+    const Bytes bytes = pictureFileBytes(editedPicture(shownScreen(session)), path, *format, options);
     if (bytes.empty() || !createForWriting(path)) return reportFailure("Export", path, "cannot be written");
-    lastDirectory = directoryPart(path);
+    session.lastDirectory = directoryPart(path);
     writeBlock(bytes.data(), int64_t(bytes.size()));
     // The earlier file is replaced only once every byte is on disk; a failure leaves it as it was.
     if (!finishWriting()) reportFailure("Export", path, "cannot be written");

@@ -1,64 +1,53 @@
 #include "file/raw_text_file.h"
 
-#include <cstring>
-
-#include "app/menu_bar.h"
-#include "model/editor_state.h"
-#include "model/history.h"
-#include "model/screen_buffer.h"
-#include "model/selection.h"
-#include "platform/dialogs.h"
+#include "document/screen.h"
 #include "file_system/file_access.h"
 #include "file_system/path_parts.h"
-#include "view/picker_view.h"
+#include "model/editing_session.h"
+#include "platform/dialogs.h"
 
-std::string lastDirectory;
-
-void resetLastDirectory() {
-    lastDirectory = currentDirectory();
-    if (lastDirectory.empty() || (lastDirectory.back() != '/' && lastDirectory.back() != '\\')) lastDirectory += '/';
+void resetLastDirectory(EditingSession& session) {
+    std::string& directory = session.lastDirectory;
+    directory = currentDirectory();
+    if (directory.empty() || (directory.back() != '/' && directory.back() != '\\')) directory += '/';
 }
 
-void writeRawTextBytes() {
+void writeRawTextBytes(const Screen& screen) {
     uint8_t file[RawTextFileSize];
-    packPictureFile(screen->codePlane, screen->colourPlane, uint8_t(editor.backgroundColour & 0xFF), file);
+    packPictureFile(screen.codes.data(), screen.colours.data(), uint8_t(screen.background & 0xFF), file);
     writeBlock(file, RawTextFileSize);
 }
 
-bool openPictureFile(const std::string& path) {
+bool openPictureFile(EditingSession& session, const std::string& path) {
     if (!openForReading(path)) {
         showMessage("Readfile", "Error read " + path);
         return false;
     }
-    lastDirectory = directoryPart(path);
+    session.lastDirectory = directoryPart(path);
     return true;
 }
 
-void loadScreenFile(const std::string& path) {
+LoadedFile loadScreenFile(EditingSession& session, const std::string& path) {
+    LoadedFile result;
     if (fileSize(path) != RawTextFileSize) {
         showMessage("Readfile", "Unkn filesize " + path);
-        return;
+        return result;
     }
-    if (!openPictureFile(path)) return;
+    if (!openPictureFile(session, path)) return result;
     // Read apart first, so that a file cut short while reading leaves the picture as it was.
     uint8_t file[RawTextFileSize];
     const int64_t got = readBlock(file, RawTextFileSize);
     closeReading();
     if (got != RawTextFileSize) {
         showMessage("Readfile", "Error read " + path);
-        return;
+        return result;
     }
-    installLoadedPicture(file + FileCodesAt, file + FileColoursAt, file[FileBackgroundAt]);
-}
-
-void installLoadedPicture(const uint8_t* codes, const uint8_t* colours, uint8_t background) {
-    beginStep();
-    recordWholePicture();
-    std::memcpy(screen->codePlane, codes, CellCount);
-    std::memcpy(screen->colourPlane, colours, CellCount);
-    editor.backgroundColour = background;
-    endStep();
-    dropSelection();
-    updateBackgroundMenu();
-    renderPickerView();
+    // The picture takes the file's cells and background; its character set and border stay.
+    Screen screen = shownScreen(session);
+    uint8_t background = 0;
+    unpackPictureFile(file, screen.codes.data(), screen.colours.data(), background);
+    screen.background = background;
+    result.loaded = true;
+    result.document = documentOfScreen(screen);
+    return result;
 }

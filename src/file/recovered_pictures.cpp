@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "file/raw_text_file.h"
+#include "document/screen.h"
 #include "model/editor_state.h"
-#include "model/screen_buffer.h"
 #include "platform/clock.h"
 #include "file_system/file_access.h"
 #include "file_system/user_folders.h"
@@ -30,10 +30,10 @@ std::string recoveredFolder() {
 }
 
 // Nothing is lost by not keeping the picture a new start shows anyway.
-static bool clearedOnDefaultBackground() {
-    if (editor.backgroundColour != DefaultBackgroundColour) return false;
+static bool clearedOnDefaultBackground(const Screen& screen) {
+    if (screen.background != DefaultBackgroundColour) return false;
     for (int32_t cell = 0; cell < CellCount; ++cell)
-        if (screen->codePlane[cell] != BlankCode || screen->colourPlane[cell] != BlankColour) return false;
+        if (screen.codes[size_t(cell)] != BlankCode || screen.colours[size_t(cell)] != BlankColour) return false;
     return true;
 }
 
@@ -65,12 +65,12 @@ static void deleteOldest(const std::string& folder, const std::string& written) 
     for (size_t i = 0; i + others < recovered.size(); ++i) removeFile(folder + "/" + recovered[i]);
 }
 
-void keepRecoveredPicture() {
-    if (screen == nullptr || clearedOnDefaultBackground()) return;
+void keepRecoveredPicture(const Screen& screen) {
+    if (clearedOnDefaultBackground(screen)) return;
     const std::string folder = recoveredFolder();
     if (folder.empty() || !createFolders(folder)) return;
     const std::string name = unusedName(folderNames(folder));
     if (name.empty() || !createForWriting(folder + "/" + name)) return;
-    writeRawTextBytes();
+    writeRawTextBytes(screen);
     if (finishWriting()) deleteOldest(folder, name);
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+struct Screen;
+
 // How many recovered pictures are kept; older ones are deleted.
 constexpr size_t KeptRecoveredPictures = 20;
 
@@ -11,4 +13,4 @@ constexpr size_t KeptRecoveredPictures = 20;
 std::string recoveredFolder();
 // Writes the picture there as a 2001-byte file, silently, unless it is a cleared picture on the
 // default background; a failure is ignored.
-void keepRecoveredPicture();
+void keepRecoveredPicture(const Screen& screen);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "c64/cell_block.h"
+#include "document/cell_block.h"
 
 inline constexpr char CellBlockType[] = "application/x-tegrel-cells";
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "c64/cell_block.h"
+#include "document/cell_block.h"
 
 // Each row's characters (c64/screen_code_text.h) in the block's character set, each row ending in a line feed.
 std::u32string cellBlockText(const CellBlock& block);

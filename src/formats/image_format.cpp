@@ -112,8 +112,8 @@ ImportedPicture importImage(const Bytes& file, const ConvertOptions& options) {
     uint8_t glyphs[GlyphTableBytes];
     buildGlyphs(glyphs, picture.charset);
     const CellMatch match = bestMatch(fitting.image, glyphs, options);
-    std::copy(match.codes.begin(), match.codes.end(), picture.codes);
-    std::copy(match.colours.begin(), match.colours.end(), picture.colours);
+    std::copy(match.codes.begin(), match.codes.end(), picture.codes.begin());
+    std::copy(match.colours.begin(), match.colours.end(), picture.colours.begin());
     picture.background = uint8_t(match.background);
     result.notes.insert(result.notes.end(), fitting.notes.begin(), fitting.notes.end());
     return result;
@@ -130,7 +130,7 @@ static RgbImage drawnPicture(const Picture& picture, int32_t scale, bool framed)
     buildGlyphs(glyphs, picture.charset);
     const CanvasDrawing target{image.pixels.data() + size_t(scale) * (size_t(top) * size_t(width) + size_t(left)),
                                PictureWidth * scale, PictureHeight * scale, width, false};
-    drawPictureCells(target, glyphs, C64Palette.data(), picture.codes, picture.colours, picture.background, scale);
+    drawPictureCells(target, glyphs, C64Palette.data(), picture.codes.data(), picture.colours.data(), uint8_t(picture.background), scale);
     return image;
 }
 

@@ -1,7 +1,7 @@
 // Images: a picture written as the C64 shows it (PNG), and any image the image library reads turned into the
 // picture closest to it (an exact rendering gives its picture back); the same for a block of cells.
 #pragma once
-#include "c64/cell_block.h"
+#include "document/cell_block.h"
 #include "formats/picture.h"
 
 // --charset chooses the glyphs, --background fixes the background; a cut-away border's colour is noted.

@@ -262,7 +262,7 @@ Bytes exportMarqC(const Picture& picture, const ConvertOptions&) {
     std::string text = "unsigned char frame0000[]={// border,bg,chars,colors\n";
     text += std::to_string(c64Colour(uint8_t(picture.border))) + ",";
     text += std::to_string(c64Colour(picture.background)) + ",\n";
-    for (int32_t row = 0; row < GridRows; ++row) appendRow(text, picture.codes + row * GridColumns, false);
+    for (int32_t row = 0; row < GridRows; ++row) appendRow(text, picture.codes.data() + row * GridColumns, false);
     uint8_t colours[CellCount];
     for (int32_t index = 0; index < CellCount; ++index) colours[index] = uint8_t(c64Colour(picture.colours[index]));
     for (int32_t row = 0; row < GridRows; ++row) appendRow(text, colours + row * GridColumns, row + 1 == GridRows);

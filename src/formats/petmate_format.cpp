@@ -280,7 +280,7 @@ static std::string frameName(const ConvertOptions& options) {
 
 // The editor knows sixteen colours: values above 15 are written as the C64 shows them.
 Bytes exportPetmateJson(const Picture& picture, const ConvertOptions& options) {
-    const std::vector<int32_t> codes(picture.codes, picture.codes + CellCount);
+    const std::vector<int32_t> codes(picture.codes.begin(), picture.codes.end());
     std::vector<int32_t> colours;
     for (uint8_t colour : picture.colours) colours.push_back(c64Colour(colour));
     nlohmann::ordered_json frame = {

@@ -7,19 +7,15 @@
 
 #include "c64/char_rom.h"
 #include "c64/grid.h"
+#include "document/screen.h"
 
 using Bytes = std::vector<uint8_t>;
 
-struct Picture {
-    uint8_t codes[CellCount];
-    uint8_t colours[CellCount];  // a picture file may hold values above 15; a C64 sees the low four bits
-    uint8_t background;
-    int32_t border;              // 0..15; a picture file holds none
-    int32_t charset;             // CharsetUpper or CharsetLower; a picture file holds none
-};
+// A picture is one 40 × 25 screen; a picture file holds no border or character set, which the options give.
+using Picture = Screen;
 
 // Every cell blank on black, with the defaults a picture file leaves to the options.
-Picture blankPicture();
+inline Picture blankPicture() { return blankScreen(GridColumns, GridRows); }
 
 enum AsmSyntax : int32_t { SyntaxAcme, Syntax64tass, SyntaxCa65 };
 // What an image conversion minimises: the perceptual measure (formats/perceptual_measure.h) or squared RGB error.
@@ -47,7 +43,7 @@ struct ConvertOptions {
 
 // What reading a file gave: the picture, or why there is none (`error` not empty), and notes for the user.
 struct ImportedPicture {
-    Picture picture;
+    Picture picture = blankPicture();
     std::string error;
     std::vector<std::string> notes;
     bool borderHeld = false;  // the file gave the border colour (a .c or Petmate frame, a bordered image)

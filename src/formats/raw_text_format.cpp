@@ -2,6 +2,7 @@
 
 #include "c64/picture_file.h"
 
+// A picture file is one 40 × 25 screen with its background; the options give the rest.
 ImportedPicture importRawText(const Bytes& file, const ConvertOptions&) {
     ImportedPicture result{blankPicture(), {}, {}};
     if (int64_t(file.size()) != RawTextFileSize) {
@@ -9,13 +10,15 @@ ImportedPicture importRawText(const Bytes& file, const ConvertOptions&) {
                        ", a picture file has " + std::to_string(RawTextFileSize);
         return result;
     }
-    unpackPictureFile(file.data(), result.picture.codes, result.picture.colours, result.picture.background);
+    uint8_t background = 0;
+    unpackPictureFile(file.data(), result.picture.codes.data(), result.picture.colours.data(), background);
+    result.picture.background = background;
     return result;
 }
 
 // The same bytes as the editor's Save: both planes as they are, then the background byte.
 Bytes exportRawText(const Picture& picture, const ConvertOptions&) {
     Bytes file(RawTextFileSize);
-    packPictureFile(picture.codes, picture.colours, picture.background, file.data());
+    packPictureFile(picture.codes.data(), picture.colours.data(), uint8_t(picture.background), file.data());
     return file;
 }

@@ -118,7 +118,7 @@ ImportedPicture importSeq(const Bytes& file, const ConvertOptions& options) {
     if (screen.lastCellScrolls > 0 && screen.lastCellScrolls == screen.scrolls)
         result.notes.push_back("printing the last cell (39, 24) scrolled the screen up; editors that write such "
                                "streams mean it to stay: --no-scroll keeps it");
-    readSeqScreen(screen, result.picture.codes, result.picture.colours);
+    readSeqScreen(screen, result.picture.codes.data(), result.picture.colours.data());
     result.picture.background = uint8_t(options.background >= 0 ? options.background : 0);
     result.namesCharset = screen.charsetSelected >= 0;
     if (result.namesCharset) result.picture.charset = screen.charsetSelected;

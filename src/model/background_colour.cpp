@@ -1,9 +1,9 @@
 #include "model/background_colour.h"
 
-#include "model/editor_state.h"
+#include "model/editing_session.h"
 #include "model/history.h"
 
-void setBackgroundColour(int32_t colour) {
-    recordBackgroundChange();
-    editor.backgroundColour = colour;
+void setBackgroundColour(EditingSession& session, int32_t colour) {
+    recordBackgroundChange(session);
+    shownScreen(session).background = colour;
 }

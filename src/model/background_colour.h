@@ -2,5 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// Sets backgroundColour as an edit of the picture, which the history keeps; redraws nothing.
-void setBackgroundColour(int32_t colour);
+struct EditingSession;
+
+// Sets the shown screen's background as an edit, which the history keeps; redraws nothing.
+void setBackgroundColour(EditingSession& session, int32_t colour);

@@ -1,19 +1,14 @@
 #include "model/fill_tool.h"
 
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
+#include "model/editing_session.h"
 #include "model/picker_order.h"
-#include "model/screen_buffer.h"
-#include "platform/dialogs.h"
-#include "view/screen_view.h"
 
-void fillToolClick(int32_t column, int32_t row) {
-    if (pickerScreenCode(editor.selectedIndex) == BlankCode) {
-        showMessage("Fill", "Cannot fill space!");
-        return;
-    }
-    floodFill(column, row);
-    renderScreenView();
+bool fillToolClick(EditingSession& session, int32_t column, int32_t row) {
+    if (pickerScreenCode(session, session.editor.selectedIndex) == BlankCode) return false;
+    floodFill(session, column, row);
+    requestScreenViewDraw(session);
+    return true;
 }
 
 namespace {
@@ -24,10 +19,11 @@ struct FillFrame {
     int32_t nextNeighbour;
 };
 
-bool isSpace(int32_t column, int32_t row) { return screen->codePlane[cellIndex(column, row)] == BlankCode; }
 }  // namespace
 
-void floodFill(int32_t column, int32_t row) {
+void floodFill(EditingSession& session, int32_t column, int32_t row) {
+    const Screen& screen = shownScreen(session);
+    const auto isSpace = [&](int32_t c, int32_t r) { return screen.codes[size_t(cellIndex(c, r))] == BlankCode; };
     // A click below the grid: nothing to paint, and nothing outside the planes is read.
     if (!cellInGrid(column, row)) return;
 
@@ -38,7 +34,7 @@ void floodFill(int32_t column, int32_t row) {
     int32_t depth = 0;
 
     const auto enter = [&](int32_t c, int32_t r) {
-        plotCell(c, r);
+        plotCell(session, c, r);
         entered[cellIndex(c, r)] = true;
         stack[depth++] = {c, r, 0};
     };

@@ -2,194 +2,179 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
-#include <memory>
 #include <utility>
-#include <vector>
 
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "model/editing_session.h"
 
 namespace {
-
-// One changed cell as the other side of its step has it: undo and redo swap it with the planes.
-struct CellRecord {
-    uint16_t cell;
-    uint8_t code;
-    uint8_t colour;
-};
-
-// A finished step holds the state it is not showing: before it while done, after it while undone.
-struct Step {
-    std::vector<CellRecord> cells;        // the changed cells, when fewer bytes than a whole picture
-    std::unique_ptr<uint8_t[]> picture;   // otherwise both planes whole
-    int32_t background;
-};
-
-// The steps, oldest first, and how many of them are done; the bytes they take.
-std::deque<Step> steps;
-size_t doneSteps = 0;
-int64_t memoryUsed = 0;
-
-// The step being gathered: its nesting, which bytes were reported, and their values before it.
-int32_t openDepth = 0;
-bool anyReported = false;
-bool wholeReported = false;
-bool backgroundReported = false;
-bool cellReported[CellCount] = {};
-std::vector<uint16_t> reportedCells;
-uint8_t oldImage[PictureImageBytes];  // codes, then colours, as the planes lie
-int32_t oldBackground = 0;
 
 // What the allocator gives for a block of `bytes` (glibc: 8 bytes of header, 16-byte steps, 32 at least).
 int64_t heapBlockBytes(size_t bytes) { return std::max<int64_t>(32, (int64_t(bytes) + 8 + 15) & ~int64_t(15)); }
 
-int64_t stepBytes(const Step& step) {
-    int64_t bytes = sizeof(Step);
+int64_t stepBytes(const HistoryStep& step) {
+    int64_t bytes = sizeof(HistoryStep);
     if (!step.cells.empty()) bytes += heapBlockBytes(step.cells.capacity() * sizeof(CellRecord));
     if (step.picture) bytes += heapBlockBytes(PictureImageBytes);
     return bytes;
 }
 
-bool cellChanged(int32_t cell) {
-    return oldImage[cell] != screen->codePlane[cell] || oldImage[CellCount + cell] != screen->colourPlane[cell];
+bool cellChanged(const History& history, const Screen& screen, int32_t cell) {
+    return history.oldImage[cell] != screen.codes[size_t(cell)] ||
+           history.oldImage[CellCount + cell] != screen.colours[size_t(cell)];
 }
 
-void forgetReports() {
-    if (wholeReported)
-        std::memset(cellReported, 0, sizeof cellReported);
+void forgetReports(History& history) {
+    if (history.wholeReported)
+        std::memset(history.cellReported, 0, sizeof history.cellReported);
     else
-        for (uint16_t cell : reportedCells) cellReported[cell] = false;
-    reportedCells.clear();
-    anyReported = wholeReported = backgroundReported = false;
+        for (uint16_t cell : history.reportedCells) history.cellReported[cell] = false;
+    history.reportedCells.clear();
+    history.anyReported = history.wholeReported = history.backgroundReported = false;
 }
 
-void dropRedoSteps() {
-    while (steps.size() > doneSteps) {
-        memoryUsed -= stepBytes(steps.back());
-        steps.pop_back();
+void dropRedoSteps(History& history) {
+    while (history.steps.size() > history.doneSteps) {
+        history.memoryUsed -= stepBytes(history.steps.back());
+        history.steps.pop_back();
     }
 }
 
-void keep(Step&& step) {
-    dropRedoSteps();
-    memoryUsed += stepBytes(step);
-    steps.push_back(std::move(step));
-    ++doneSteps;
-    while (memoryUsed > HistoryMemoryLimit && steps.size() > 1) {
-        memoryUsed -= stepBytes(steps.front());
-        steps.pop_front();
-        --doneSteps;
+void keep(History& history, HistoryStep&& step) {
+    dropRedoSteps(history);
+    history.memoryUsed += stepBytes(step);
+    history.steps.push_back(std::move(step));
+    ++history.doneSteps;
+    while (history.memoryUsed > HistoryMemoryLimit && history.steps.size() > 1) {
+        history.memoryUsed -= stepBytes(history.steps.front());
+        history.steps.pop_front();
+        --history.doneSteps;
     }
 }
 
 // Turns what was reported into a step, if anything differs now from before.
-void finishReportedChanges() {
-    if (!anyReported) return;
+void finishReportedChanges(EditingSession& session) {
+    History& history = session.history;
+    const Screen& screen = shownScreen(session);
+    if (!history.anyReported) return;
     std::vector<uint16_t> changed;
-    if (wholeReported) {
+    if (history.wholeReported) {
         for (int32_t cell = 0; cell < CellCount; ++cell)
-            if (cellChanged(cell)) changed.push_back(uint16_t(cell));
+            if (cellChanged(history, screen, cell)) changed.push_back(uint16_t(cell));
     } else {
-        for (uint16_t cell : reportedCells)
-            if (cellChanged(cell)) changed.push_back(cell);
+        for (uint16_t cell : history.reportedCells)
+            if (cellChanged(history, screen, cell)) changed.push_back(cell);
     }
-    const bool backgroundChanged = backgroundReported && oldBackground != editor.backgroundColour;
+    const bool backgroundChanged = history.backgroundReported && history.oldBackground != screen.background;
     if (changed.empty() && !backgroundChanged) {
-        forgetReports();
+        forgetReports(history);
         return;
     }
-    Step step;
-    step.background = backgroundReported ? oldBackground : editor.backgroundColour;
+    HistoryStep step;
+    step.background = history.backgroundReported ? history.oldBackground : screen.background;
     if (changed.size() * sizeof(CellRecord) < size_t(PictureImageBytes)) {
         step.cells.reserve(changed.size());
-        for (uint16_t cell : changed) step.cells.push_back({cell, oldImage[cell], oldImage[CellCount + cell]});
+        for (uint16_t cell : changed)
+            step.cells.push_back({cell, history.oldImage[cell], history.oldImage[CellCount + cell]});
     } else {
         step.picture.reset(new uint8_t[PictureImageBytes]);
-        std::memcpy(step.picture.get(), pictureImage(), PictureImageBytes);
+        std::memcpy(step.picture.get(), screen.codes.data(), CellCount);
+        std::memcpy(step.picture.get() + CellCount, screen.colours.data(), CellCount);
         for (uint16_t cell : changed) {
-            step.picture[cell] = oldImage[cell];
-            step.picture[CellCount + cell] = oldImage[CellCount + cell];
+            step.picture[cell] = history.oldImage[cell];
+            step.picture[CellCount + cell] = history.oldImage[CellCount + cell];
         }
     }
-    forgetReports();
-    keep(std::move(step));
+    forgetReports(history);
+    keep(history, std::move(step));
 }
 
-// Undo and redo are the same exchange: the step takes what the picture shows and gives what it held.
-void exchange(Step& step) {
-    if (step.picture) std::swap_ranges(step.picture.get(), step.picture.get() + PictureImageBytes, pictureImage());
-    for (CellRecord& record : step.cells) {
-        std::swap(record.code, screen->codePlane[record.cell]);
-        std::swap(record.colour, screen->colourPlane[record.cell]);
+// Undo and redo are the same exchange: the step takes what the screen shows and gives what it held.
+void exchange(HistoryStep& step, Screen& screen) {
+    if (step.picture) {
+        std::swap_ranges(step.picture.get(), step.picture.get() + CellCount, screen.codes.data());
+        std::swap_ranges(step.picture.get() + CellCount, step.picture.get() + PictureImageBytes, screen.colours.data());
     }
-    std::swap(step.background, editor.backgroundColour);
+    for (CellRecord& record : step.cells) {
+        std::swap(record.code, screen.codes[record.cell]);
+        std::swap(record.colour, screen.colours[record.cell]);
+    }
+    std::swap(step.background, screen.background);
 }
 
 }  // namespace
 
-void beginStep() {
-    if (openDepth++ == 0) finishReportedChanges();
+void beginStep(EditingSession& session) {
+    if (session.history.openDepth++ == 0) finishReportedChanges(session);
 }
 
-void endStep() {
-    if (openDepth == 0) return;
-    if (--openDepth == 0) finishReportedChanges();
+void endStep(EditingSession& session) {
+    if (session.history.openDepth == 0) return;
+    if (--session.history.openDepth == 0) finishReportedChanges(session);
 }
 
-void recordCellChange(int32_t cell) {
-    if (wholeReported || cellReported[cell]) return;
-    cellReported[cell] = true;
-    reportedCells.push_back(uint16_t(cell));
-    oldImage[cell] = screen->codePlane[cell];
-    oldImage[CellCount + cell] = screen->colourPlane[cell];
-    anyReported = true;
+void recordCellChange(EditingSession& session, int32_t cell) {
+    History& history = session.history;
+    if (history.wholeReported || history.cellReported[cell]) return;
+    const Screen& screen = shownScreen(session);
+    history.cellReported[cell] = true;
+    history.reportedCells.push_back(uint16_t(cell));
+    history.oldImage[cell] = screen.codes[size_t(cell)];
+    history.oldImage[CellCount + cell] = screen.colours[size_t(cell)];
+    history.anyReported = true;
 }
 
-void recordWholePicture() {
-    if (!wholeReported) {
+void recordWholePicture(EditingSession& session) {
+    History& history = session.history;
+    if (!history.wholeReported) {
+        const Screen& screen = shownScreen(session);
         for (int32_t cell = 0; cell < CellCount; ++cell) {
-            if (cellReported[cell]) continue;
-            oldImage[cell] = screen->codePlane[cell];
-            oldImage[CellCount + cell] = screen->colourPlane[cell];
+            if (history.cellReported[cell]) continue;
+            history.oldImage[cell] = screen.codes[size_t(cell)];
+            history.oldImage[CellCount + cell] = screen.colours[size_t(cell)];
         }
-        wholeReported = anyReported = true;
+        history.wholeReported = history.anyReported = true;
     }
-    recordBackgroundChange();
+    recordBackgroundChange(session);
 }
 
-void recordBackgroundChange() {
-    if (backgroundReported) return;
-    oldBackground = editor.backgroundColour;
-    backgroundReported = anyReported = true;
+void recordBackgroundChange(EditingSession& session) {
+    History& history = session.history;
+    if (history.backgroundReported) return;
+    history.oldBackground = shownScreen(session).background;
+    history.backgroundReported = history.anyReported = true;
 }
 
-bool canUndo() { return doneSteps > 0; }
-bool changesReported() { return anyReported; }
-bool canRedo() { return doneSteps < steps.size(); }
+bool canUndo(const EditingSession& session) { return session.history.doneSteps > 0; }
+bool changesReported(const EditingSession& session) { return session.history.anyReported; }
+bool canRedo(const EditingSession& session) { return session.history.doneSteps < session.history.steps.size(); }
 
-bool undoLastStep() {
-    finishReportedChanges();
-    if (doneSteps == 0) return false;
-    exchange(steps[--doneSteps]);
+bool undoLastStep(EditingSession& session) {
+    finishReportedChanges(session);
+    History& history = session.history;
+    if (history.doneSteps == 0) return false;
+    exchange(history.steps[--history.doneSteps], shownScreen(session));
     return true;
 }
 
-bool redoNextStep() {
-    finishReportedChanges();
-    if (doneSteps == steps.size()) return false;
-    exchange(steps[doneSteps++]);
+bool redoNextStep(EditingSession& session) {
+    finishReportedChanges(session);
+    History& history = session.history;
+    if (history.doneSteps == history.steps.size()) return false;
+    exchange(history.steps[history.doneSteps++], shownScreen(session));
     return true;
 }
 
-void clearHistory() {
-    openDepth = 0;
-    forgetReports();
-    steps.clear();
-    doneSteps = 0;
-    memoryUsed = 0;
+void clearHistory(EditingSession& session) {
+    History& history = session.history;
+    history.openDepth = 0;
+    forgetReports(history);
+    history.steps.clear();
+    history.doneSteps = 0;
+    history.memoryUsed = 0;
 }
 
-int64_t undoStepCount() { return int64_t(doneSteps); }
-int64_t redoStepCount() { return int64_t(steps.size() - doneSteps); }
-int64_t historyMemoryUsed() { return memoryUsed; }
+int64_t undoStepCount(const EditingSession& session) { return int64_t(session.history.doneSteps); }
+int64_t redoStepCount(const EditingSession& session) {
+    return int64_t(session.history.steps.size() - session.history.doneSteps);
+}
+int64_t historyMemoryUsed(const EditingSession& session) { return session.history.memoryUsed; }

@@ -14,33 +14,69 @@
 // the background only, and redraw nothing: the caller redraws and moves the background's check mark.
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "c64/grid.h"
+
+struct EditingSession;
 
 constexpr int64_t HistoryMemoryLimit = int64_t(64) << 20;
 
-void beginStep();
-void endStep();
+// One changed cell as the other side of its step has it: undo and redo swap it with the screen.
+struct CellRecord {
+    uint16_t cell;
+    uint8_t code;
+    uint8_t colour;
+};
+
+// A finished step holds the state it is not showing: before it while done, after it while undone.
+struct HistoryStep {
+    std::vector<CellRecord> cells;       // the changed cells, when fewer bytes than a whole picture
+    std::unique_ptr<uint8_t[]> picture;  // otherwise both planes whole, codes then colours
+    int32_t background;
+};
+
+struct History {
+    std::deque<HistoryStep> steps;  // oldest first
+    size_t doneSteps = 0;
+    int64_t memoryUsed = 0;         // the bytes the steps take
+    // The step being gathered: its nesting, which bytes were reported, and their values before it.
+    int32_t openDepth = 0;
+    bool anyReported = false;
+    bool wholeReported = false;
+    bool backgroundReported = false;
+    bool cellReported[CellCount] = {};
+    std::vector<uint16_t> reportedCells;
+    uint8_t oldImage[PictureImageBytes] = {};  // codes, then colours
+    int32_t oldBackground = 0;
+};
+
+void beginStep(EditingSession& session);
+void endStep(EditingSession& session);
 
 // Before writing one cell (both planes); `cell` is x + 40·y of a cell inside the grid.
-void recordCellChange(int32_t cell);
+void recordCellChange(EditingSession& session, int32_t cell);
 // Before writing any part of both planes and the background: Clear screen, loads, shifts.
-void recordWholePicture();
+void recordWholePicture(EditingSession& session);
 // Before writing the background colour.
-void recordBackgroundChange();
+void recordBackgroundChange(EditingSession& session);
 
-bool canUndo();
+bool canUndo(const EditingSession& session);
 // Changes reported in the step still open.
-bool changesReported();
-bool canRedo();
+bool changesReported(const EditingSession& session);
+bool canRedo(const EditingSession& session);
 // Puts the picture and background back as they were before the last step; false when there is none.
-bool undoLastStep();
+bool undoLastStep(EditingSession& session);
 // Puts back what the last undone step had made; false when there is none.
-bool redoNextStep();
+bool redoNextStep(EditingSession& session);
 
 // Forgets every step, open ones and changes not yet finished too: the picture as it is now is where the
 // history begins.
-void clearHistory();
+void clearHistory(EditingSession& session);
 // The steps that can be undone, and those that can be redone.
-int64_t undoStepCount();
-int64_t redoStepCount();
+int64_t undoStepCount(const EditingSession& session);
+int64_t redoStepCount(const EditingSession& session);
 // Bytes the kept steps take, the bookkeeping of each step and of its heap blocks included.
-int64_t historyMemoryUsed();
+int64_t historyMemoryUsed(const EditingSession& session);

@@ -1,6 +1,6 @@
 #include "model/picker_order.h"
 
-#include "model/editor_state.h"
+#include "model/editing_session.h"
 
 const uint8_t PickerOrder[256] = {
     // upper case and graphics
@@ -27,4 +27,6 @@ int32_t pickerCodeIn(int32_t charset, int32_t index) {
     return PickerOrder[(charset & 1) * 128 + (index & 127)] | (index & 128);
 }
 
-int32_t pickerScreenCode(int32_t index) { return pickerCodeIn(editor.charset, index); }
+int32_t pickerScreenCode(const EditingSession& session, int32_t index) {
+    return pickerCodeIn(shownScreen(session).charset, index);
+}

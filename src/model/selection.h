@@ -2,28 +2,28 @@
 #pragma once
 #include <cstdint>
 
-#include "c64/cell_block.h"
+#include "document/cell_block.h"
+
+struct EditingSession;
 
 struct Selection {
-    bool present;
-    int32_t left, top, right, bottom;  // grid cells, both corners included
-    bool dragging;                     // the left button went down on a cell with the Select tool
-    int32_t pressColumn, pressRow;
+    bool present = false;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;  // grid cells, both corners included
+    bool dragging = false;                              // the left button went down on a cell with the Select tool
+    int32_t pressColumn = 0, pressRow = 0;
 };
-
-extern Selection selection;
 
 // The press cell is one corner (a press outside the grid is ignored); the drag and release cells, held to
 // the grid, are the other. Each redraws the screen view, except a release, which comes with the last move.
-void selectionPress(int32_t column, int32_t row);
-void selectionDrag(int32_t column, int32_t row);
-void selectionRelease(int32_t column, int32_t row);
+void selectionPress(EditingSession& session, int32_t column, int32_t row);
+void selectionDrag(EditingSession& session, int32_t column, int32_t row);
+void selectionRelease(EditingSession& session, int32_t column, int32_t row);
 // The whole grid, then a redraw.
-void selectWholeGrid();
+void selectWholeGrid(EditingSession& session);
 // No selection any more; no redraw.
-void dropSelection();
-bool cellSelected(int32_t column, int32_t row);
-// The selected cells of the picture, in the editor's character set; empty without a selection.
-CellBlock selectedCells();
+void dropSelection(EditingSession& session);
+bool cellSelected(const Selection& selection, int32_t column, int32_t row);
+// The selected cells of the shown screen, in its character set; empty without a selection.
+CellBlock selectedCells(const EditingSession& session);
 // Makes the selected cells spaces, their colours kept, then redraws.
-void blankSelectedCells();
+void blankSelectedCells(EditingSession& session);

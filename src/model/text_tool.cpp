@@ -1,88 +1,90 @@
 #include "model/text_tool.h"
 
-#include "model/editor_state.h"
-#include "model/history.h"
-#include "model/screen_buffer.h"
 #include "c64/typed_characters.h"
+#include "model/editing_session.h"
+#include "model/history.h"
 #include "platform/events.h"
-#include "view/screen_view.h"
 
-TextCursor textCursor = {-1, -1, -1, false};
+bool textCursorPlaced(const TextCursor& cursor) { return cursor.column >= 0 && cursor.row >= 0; }
 
-bool textCursorPlaced() { return textCursor.column >= 0 && textCursor.row >= 0; }
-
-void textToolClick(int32_t column, int32_t row) {
+void textToolClick(EditingSession& session, int32_t column, int32_t row) {
     if (!cellInGrid(column, row)) return;
-    textCursor = {column, row, column, false};
-    renderScreenView();
+    session.textCursor = {column, row, column, false};
+    requestScreenViewDraw(session);
 }
 
-void dropTextCursor() { textCursor = {-1, -1, -1, false}; }
+void dropTextCursor(EditingSession& session) { session.textCursor = TextCursor(); }
 
-static void writeAtCursor(uint8_t code) {
-    const int32_t cell = cellIndex(textCursor.column, textCursor.row);
-    recordCellChange(cell);
-    screen->codePlane[cell] = code;
-    screen->colourPlane[cell] = uint8_t(editor.selectedColour);
+namespace {
+
+void writeAtCursor(EditingSession& session, uint8_t code) {
+    const int32_t cell = cellIndex(session.textCursor.column, session.textCursor.row);
+    recordCellChange(session, cell);
+    Screen& screen = shownScreen(session);
+    screen.codes[size_t(cell)] = code;
+    screen.colours[size_t(cell)] = uint8_t(session.editor.selectedColour);
 }
 
 // One cell on, from column 39 to column 0 of the next row; the last cell of the grid is as far as it goes.
-static void advanceCursor() {
-    if (textCursor.column < GridColumns - 1) {
-        ++textCursor.column;
-    } else if (textCursor.row < GridRows - 1) {
-        textCursor.column = 0;
-        ++textCursor.row;
+void advanceCursor(TextCursor& cursor) {
+    if (cursor.column < GridColumns - 1) {
+        ++cursor.column;
+    } else if (cursor.row < GridRows - 1) {
+        cursor.column = 0;
+        ++cursor.row;
     }
 }
 
-static bool moveCursor(int32_t dx, int32_t dy) {
-    if (!cellInGrid(textCursor.column + dx, textCursor.row + dy)) return false;
-    textCursor.column += dx;
-    textCursor.row += dy;
+bool moveCursor(TextCursor& cursor, int32_t dx, int32_t dy) {
+    if (!cellInGrid(cursor.column + dx, cursor.row + dy)) return false;
+    cursor.column += dx;
+    cursor.row += dy;
     return true;
 }
 
 // Control+9 and Control+0 switch reverse; other Control chords type nothing. Answers whether the key was one.
-static bool controlKey(int32_t key, int32_t modifiers) {
+bool controlKey(TextCursor& cursor, int32_t key, int32_t modifiers) {
     if ((modifiers & ModifierControl) == 0 || (modifiers & ModifierAlt) != 0) return false;
-    if (key == '9') textCursor.reverse = true;
-    if (key == '0') textCursor.reverse = false;
+    if (key == '9') cursor.reverse = true;
+    if (key == '0') cursor.reverse = false;
     return true;
 }
 
-static bool editAtCursor(int32_t key, int32_t modifiers, int32_t character) {
-    if (controlKey(key, modifiers)) return false;
+bool editAtCursor(EditingSession& session, int32_t key, int32_t modifiers, int32_t character) {
+    TextCursor& cursor = session.textCursor;
+    if (controlKey(cursor, key, modifiers)) return false;
     switch (key) {
         case KeyBackspace:
-            if (textCursor.column == 0) return false;
-            --textCursor.column;
-            recordCellChange(cellIndex(textCursor.column, textCursor.row));
-            screen->codePlane[cellIndex(textCursor.column, textCursor.row)] = BlankCode;
+            if (cursor.column == 0) return false;
+            --cursor.column;
+            recordCellChange(session, cellIndex(cursor.column, cursor.row));
+            shownScreen(session).codes[size_t(cellIndex(cursor.column, cursor.row))] = BlankCode;
             return true;
         case KeyReturn:
-            if (textCursor.row == GridRows - 1) return false;
-            textCursor = {textCursor.clickColumn, textCursor.row + 1, textCursor.clickColumn, textCursor.reverse};
+            if (cursor.row == GridRows - 1) return false;
+            cursor = {cursor.clickColumn, cursor.row + 1, cursor.clickColumn, cursor.reverse};
             return true;
         case KeyArrowLeft:
-            return moveCursor(-1, 0);
+            return moveCursor(cursor, -1, 0);
         case KeyArrowRight:
-            return moveCursor(1, 0);
+            return moveCursor(cursor, 1, 0);
         case KeyArrowUp:
-            return moveCursor(0, -1);
+            return moveCursor(cursor, 0, -1);
         case KeyArrowDown:
-            return moveCursor(0, 1);
+            return moveCursor(cursor, 0, 1);
         default:
             break;
     }
-    const int32_t code = typedScreenCode(editor.charset, character);
+    const int32_t code = typedScreenCode(shownScreen(session).charset, character);
     if (code < 0) return false;
-    writeAtCursor(uint8_t(code | (textCursor.reverse ? 128 : 0)));
-    advanceCursor();
+    writeAtCursor(session, uint8_t(code | (cursor.reverse ? 128 : 0)));
+    advanceCursor(cursor);
     return true;
 }
 
-void textToolKey(int32_t key, int32_t modifiers, int32_t character) {
-    if (!textCursorPlaced()) return;
-    if (editAtCursor(key, modifiers, character)) renderScreenView();
+}  // namespace
+
+void textToolKey(EditingSession& session, int32_t key, int32_t modifiers, int32_t character) {
+    if (!textCursorPlaced(session.textCursor)) return;
+    if (editAtCursor(session, key, modifiers, character)) requestScreenViewDraw(session);
 }

@@ -1,53 +1,52 @@
 #include "model/tool_dispatch.h"
 
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
+#include "model/editing_session.h"
 #include "model/fill_tool.h"
 #include "model/line_tool.h"
 #include "model/selection.h"
 #include "model/text_tool.h"
-#include "view/screen_view.h"
 
-void toolClick(int32_t column, int32_t row) {
-    switch (editor.toolMode) {
+bool toolClick(EditingSession& session, int32_t column, int32_t row) {
+    switch (session.editor.toolMode) {
         case ToolPen:
-            plotCell(column, row);
-            renderScreenView();
+            plotCell(session, column, row);
+            requestScreenViewDraw(session);
             break;
         case ToolLine:
-            lineToolClick(column, row);
+            lineToolClick(session, column, row);
             break;
         case ToolFill:
-            fillToolClick(column, row);
-            break;
+            return fillToolClick(session, column, row);
         case ToolText:
-            textToolClick(column, row);
+            textToolClick(session, column, row);
             break;
         case ToolSelect:
-            selectionRelease(column, row);
+            selectionRelease(session, column, row);
             break;
     }
+    return true;
 }
 
-void toolMove(int32_t column, int32_t row, bool leftButtonHeld) {
-    switch (editor.toolMode) {
+void toolMove(EditingSession& session, int32_t column, int32_t row, bool leftButtonHeld) {
+    switch (session.editor.toolMode) {
         case ToolPen:
-            if (leftButtonHeld) plotCell(column, row);
-            renderScreenView();
+            if (leftButtonHeld) plotCell(session, column, row);
+            requestScreenViewDraw(session);
             break;
         case ToolLine:
-            if (editor.anchorColumn != -1 && editor.anchorRow != -1)
-                previewLine(column, row);
+            if (session.editor.anchorColumn != -1 && session.editor.anchorRow != -1)
+                previewLine(session, column, row);
             else
-                renderScreenView();
+                requestScreenViewDraw(session);
             break;
         case ToolSelect:
-            if (leftButtonHeld) selectionDrag(column, row);
-            renderScreenView();
+            if (leftButtonHeld) selectionDrag(session, column, row);
+            requestScreenViewDraw(session);
             break;
         case ToolFill:
         case ToolText:
-            renderScreenView();
+            requestScreenViewDraw(session);
             break;
     }
 }

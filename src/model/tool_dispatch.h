@@ -2,5 +2,8 @@
 #pragma once
 #include <cstdint>
 
-void toolClick(int32_t column, int32_t row);
-void toolMove(int32_t column, int32_t row, bool leftButtonHeld);
+struct EditingSession;
+
+// False when the click was refused (a fill with a space), which the caller tells the user.
+bool toolClick(EditingSession& session, int32_t column, int32_t row);
+void toolMove(EditingSession& session, int32_t column, int32_t row, bool leftButtonHeld);

@@ -9,13 +9,6 @@
 #include "platform/qt_window_frame.h"
 #include "platform/window.h"
 
-// The toolkit, the one window and its parts.
-QApplication* application = nullptr;
-MainWindow* mainWindow = nullptr;
-QWidget* clientArea = nullptr;
-QMenuBar* menuBar = nullptr;
-CanvasWidget* canvasWidgets[CanvasCount] = {};
-
 MainWindow::MainWindow() {
     setObjectName("mainWindow");
     // A minimise and a close button, no maximise button.
@@ -72,15 +65,6 @@ bool openMainWindow(const std::string& title, int32_t contentWidth, int32_t cont
     mainWindow->show();
     mainWindow->activateWindow();
     return true;
-}
-
-void placeMenuBar() {
-    if (mainWindow == nullptr) return;
-    const int width = mainWindow->width();
-    const int menuHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
-    if (menuBar != nullptr) menuBar->setGeometry(0, 0, width, menuHeight);
-    // The window keeps its size: the menu bar's height comes off the area below it.
-    clientArea->setGeometry(0, menuHeight, width, mainWindow->height() - menuHeight);
 }
 
 void showBusyPointer(bool busy) {

@@ -20,6 +20,15 @@ struct MenuItem {
 static std::map<int32_t, MenuItem> menuItems;
 static std::vector<QMenu*> openMenus;
 
+void placeMenuBar() {
+    if (mainWindow == nullptr) return;
+    const int width = mainWindow->width();
+    const int menuHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
+    if (menuBar != nullptr) menuBar->setGeometry(0, 0, width, menuHeight);
+    // The window keeps its size: the menu bar's height comes off the area below it.
+    clientArea->setGeometry(0, menuHeight, width, mainWindow->height() - menuHeight);
+}
+
 bool createMenuBar() {
     if (mainWindow == nullptr) return false;
     if (menuBar == nullptr) {

@@ -1,19 +1,20 @@
 #include "view/glyph_set.h"
 
 #include <cstdlib>
+#include <cstring>
 
-#include "model/editor_state.h"
-#include "c64/glyphs.h"
+#include "model/editing_session.h"
 
-uint8_t* GlyphSet = nullptr;
-
-void allocateGlyphSet() {
-    if (GlyphSet == nullptr) GlyphSet = static_cast<uint8_t*>(std::calloc(GlyphTableBytes, 1));
+void allocateGlyphSet(EditingSession& session) {
+    if (session.glyphSet == nullptr) session.glyphSet = static_cast<uint8_t*>(std::calloc(GlyphTableBytes, 1));
 }
 
-void releaseGlyphSet() {
-    std::free(GlyphSet);
-    GlyphSet = nullptr;
+void releaseGlyphSet(EditingSession& session) {
+    std::free(session.glyphSet);
+    session.glyphSet = nullptr;
 }
 
-void buildGlyphSet() { buildGlyphs(GlyphSet, editor.charset); }
+void buildGlyphSet(EditingSession& session) {
+    const CharacterSet& set = session.document.characterSets[size_t(shownScreen(session).charset)];
+    std::memcpy(session.glyphSet, set.glyphs.data(), GlyphTableBytes);
+}

@@ -1,11 +1,10 @@
-// The 256 glyphs of the current character set: 128 from the ROM and their bitwise inverses.
+// The views' 256 glyphs of the shown screen's character set.
 #pragma once
-#include <cstdint>
 
-// Glyph of screen code c is bytes c·8 .. c·8 + 7; obtained at start-up, released at exit.
-extern uint8_t* GlyphSet;
+struct EditingSession;
 
-void allocateGlyphSet();
-void releaseGlyphSet();
-// Rewrites all 2048 bytes from the ROM set chosen by editor.charset.
-void buildGlyphSet();
+// Glyph of screen code c is bytes c·8 .. c·8 + 7 of session.glyphSet; obtained at start-up, released at exit.
+void allocateGlyphSet(EditingSession& session);
+void releaseGlyphSet(EditingSession& session);
+// Rewrites all 2048 bytes from the document's set that the shown screen is drawn in.
+void buildGlyphSet(EditingSession& session);

@@ -1,7 +1,7 @@
 #include "view/palette.h"
 
-uint32_t Palette[16];
+#include "model/editing_session.h"
 
-void fillPalette() {
-    for (int32_t i = 0; i < 16; ++i) Palette[i] = paletteSourceEntry(i);
+void fillPalette(EditingSession& session) {
+    for (int32_t i = 0; i < 16; ++i) session.palette[i] = paletteSourceEntry(i);
 }

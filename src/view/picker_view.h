@@ -2,13 +2,15 @@
 #pragma once
 #include <cstdint>
 
+struct EditingSession;
+
 constexpr int PickerViewWidth = 256;
 constexpr int PickerViewHeight = 272;
+constexpr int32_t PickerColumns = 16;
+constexpr int32_t PickerGlyphRows = 16;
+constexpr int32_t ColourBarRow = 16;
 
-// The cell the last redraw outlined in green.
-extern int32_t lastHoverColumn;
-extern int32_t lastHoverRow;
-
-void renderPickerView();
-// Handles the current event of the picker canvas: hover, leave and selection clicks.
-void handlePickerEvent();
+// Redraws the whole picker view, with the green outline at the cell under the current event's pointer.
+void renderPickerView(EditingSession& session);
+// The pointer has left: its green outline is covered in black and the selection mark drawn again.
+void coverPickerHoverMark(const EditingSession& session);

@@ -1,7 +1,10 @@
-// The left canvas: the picture at double size, the dotted cell grid and the pointer outline.
+// The left canvas: the picture at double size with what lies over it (a pending line, the brush, the text
+// cursor, the selection), the dotted cell grid and the pointer outline.
 #pragma once
+
+struct EditingSession;
 
 constexpr int ScreenViewWidth = 640;
 
-// Redraws the whole screen view from the picture and shows it.
-void renderScreenView();
+// Redraws the whole screen view from the shown screen and the tools' state, and shows it.
+void renderScreenView(const EditingSession& session);

@@ -1,3 +1,5 @@
 #include "view/title_text.h"
 
-std::string TitleText;
+#include "program_version.h"
+
+const std::string TitleText = std::string("Tegrel ") + ProgramVersion;

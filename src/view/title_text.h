@@ -2,5 +2,5 @@
 #pragma once
 #include <string>
 
-// "Tegrel 0.9": assigned once by start-up, the window's first title and the start of every status title.
-extern std::string TitleText;
+// "Tegrel 0.9": the window's first title and the start of every status title.
+extern const std::string TitleText;

@@ -136,13 +136,13 @@ TEST_F(C64Command, NoScrollKeepsTheLastCell) {
     stream.insert(stream.end(), 24, 0x11);
     stream.insert(stream.end(), 38, 0x1D);
     stream.push_back(0x41);
-    folder.write("editor.seq", stream);
-    const ProcessResult plain = run({"editor.seq", "plain.rawtext"});
+    folder.write("session.editor.seq", stream);
+    const ProcessResult plain = run({"session.editor.seq", "plain.rawtext"});
     ASSERT_EQ(plain.status, 0) << plain.errors;
-    EXPECT_EQ(plain.errors, "tegrel-convert: editor.seq: printing the last cell (39, 24) scrolled the screen up; "
+    EXPECT_EQ(plain.errors, "tegrel-convert: session.editor.seq: printing the last cell (39, 24) scrolled the screen up; "
                             "editors that write such streams mean it to stay: --no-scroll keeps it\n");
     EXPECT_EQ(folder.read("plain.rawtext")[959], 1);
-    const ProcessResult kept = run({"--no-scroll", "editor.seq", "kept.rawtext"});
+    const ProcessResult kept = run({"--no-scroll", "session.editor.seq", "kept.rawtext"});
     EXPECT_EQ(kept.errors, "");
     const Bytes picture = folder.read("kept.rawtext");
     EXPECT_EQ(picture[0], 24);

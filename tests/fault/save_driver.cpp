@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "file/file_commands.h"
+#include "app/loaded_files.h"
+#include "app/event_loop.h"
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 #include "support/program_fixture.h"
 
 static std::vector<uint8_t> pictureNow() {
-    std::vector<uint8_t> picture(pictureImage(), pictureImage() + PictureImageBytes);
-    picture.push_back(uint8_t(editor.backgroundColour));
+    std::vector<uint8_t> picture = currentImage();
+    picture.push_back(uint8_t(shownScreen(session).background));
     return picture;
 }
 
@@ -31,13 +33,14 @@ int main(int argc, char** argv) {
     }
     startFakeProgram();
     const std::vector<uint8_t> before = pictureNow();
-    loadScreenFile(argv[1]);
+    installLoadedFile(session, loadScreenFile(session, argv[1]));
+    finishEvent();
     if (!fake.messages.empty()) {
         printMessages();
         std::printf("picture %s\n", pictureNow() == before ? "unchanged" : "changed");
         return 2;
     }
-    writeScreenFile(argv[2]);
+    writeScreenFile(session, shownScreen(session), argv[2]);
     printMessages();
     return fake.messages.empty() ? 0 : 1;
 }

@@ -16,7 +16,9 @@ namespace {
 
 CellBlock block(int32_t columns, int32_t rows, std::vector<uint8_t> codes, std::vector<uint8_t> colours,
                 int32_t charset = CharsetUpper) {
-    return CellBlock{columns, rows, charset, std::move(codes), std::move(colours)};
+    CellBlock block{columns, rows, std::move(codes), std::move(colours)};
+    block.charset = charset;
+    return block;
 }
 
 // Every code and colour byte somewhere, in a block as wide and high as the grid.

@@ -223,8 +223,8 @@ TEST(ImageImportBackground, FixedIsKeptWithTheBestCellsForIt) {
         EXPECT_EQ(fixed.picture.background, 3);
         const CellMatch reference = metric == MetricRgb ? exhaustiveMatchCells(fitted, glyphs, C64Palette.data(), 3)
                                                         : exhaustivePerceptualMatchCells(fitted, glyphs, C64Palette.data(), 3);
-        EXPECT_TRUE(std::equal(reference.codes.begin(), reference.codes.end(), fixed.picture.codes));
-        EXPECT_TRUE(std::equal(reference.colours.begin(), reference.colours.end(), fixed.picture.colours));
+        EXPECT_TRUE(std::equal(reference.codes.begin(), reference.codes.end(), fixed.picture.codes.begin()));
+        EXPECT_TRUE(std::equal(reference.colours.begin(), reference.colours.end(), fixed.picture.colours.begin()));
 
         options.background = -1;
         const ImportedPicture free = importImage(file, options);

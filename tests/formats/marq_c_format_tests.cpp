@@ -35,8 +35,8 @@ static std::string cFrame(const Picture& picture, const CLayout& layout = Readab
     std::string head = layout.head;
     head.replace(head.find("frame0000"), 9, name);
     std::vector<int32_t> values{picture.border, picture.background};
-    values.insert(values.end(), picture.codes, picture.codes + CellCount);
-    values.insert(values.end(), picture.colours, picture.colours + CellCount);
+    values.insert(values.end(), picture.codes.begin(), picture.codes.end());
+    values.insert(values.end(), picture.colours.begin(), picture.colours.end());
     std::string text = head;
     for (size_t index = 0; index < values.size(); ++index) {
         text += numberText(values[index], int32_t(index), layout);

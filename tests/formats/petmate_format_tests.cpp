@@ -23,8 +23,8 @@ static const char* charsetName(const Picture& picture) { return picture.charset 
 static std::string exportFrame(const Picture& picture, const char* name = "screen_001") {
     return std::string("{\"width\": 40, \"height\": 25, \"backgroundColor\": ") + std::to_string(picture.background) +
            ", \"borderColor\": " + std::to_string(picture.border) + ", \"charset\": \"" + charsetName(picture) +
-           "\", \"name\": \"" + name + "\", \"screencodes\": [" + numbers(picture.codes, CellCount) +
-           "], \"colors\": [" + numbers(picture.colours, CellCount) + "]}";
+           "\", \"name\": \"" + name + "\", \"screencodes\": [" + numbers(picture.codes.data(), CellCount) +
+           "], \"colors\": [" + numbers(picture.colours.data(), CellCount) + "]}";
 }
 
 // A frame of a project file: rows of {"code", "color"} cells, fields in another order, with more fields.
@@ -99,8 +99,8 @@ TEST(PetmateFormat, ReadsAFileThatBeginsWithAByteOrderMark) {
 // A frame that leaves out what it may: only its cells are needed.
 TEST(PetmateFormat, FillsInWhatAFrameLeavesOut) {
     const Picture picture = numberedPicture(7);
-    const std::string frame = "{\"screencodes\": [" + numbers(picture.codes, CellCount) + "], \"colors\": [" +
-                              numbers(picture.colours, CellCount) + "]}";
+    const std::string frame = "{\"screencodes\": [" + numbers(picture.codes.data(), CellCount) + "], \"colors\": [" +
+                              numbers(picture.colours.data(), CellCount) + "]}";
     ConvertOptions options;
     options.background = 11;
     const ImportedPicture imported = importPetmate(bytesOf("{\"framebufs\": [" + frame + "]}"), options);

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "formats/image_format.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/image_codec.h"
@@ -36,17 +36,17 @@ TEST_F(PngAgainstScreenView, EveryPixelBesideTheGridIsTheSameAtScaleTwo) {
     for (const int32_t charset : {CharsetUpper, CharsetLower}) {
         Picture picture = blankPicture();
         for (int32_t cell = 0; cell < CellCount; ++cell) {
-            screen->codePlane[cell] = picture.codes[cell] = uint8_t(random());
-            screen->colourPlane[cell] = picture.colours[cell] = uint8_t(random());  // above 15 too
+            shownScreen(session).codes[cell] = picture.codes[cell] = uint8_t(random());
+            shownScreen(session).colours[cell] = picture.colours[cell] = uint8_t(random());  // above 15 too
         }
         picture.background = 0xA7;  // a background above 15 shows its low four bits
-        editor.backgroundColour = picture.background;
-        editor.charset = picture.charset = charset;
-        buildGlyphSet();
+        shownScreen(session).background = picture.background;
+        shownScreen(session).charset = picture.charset = charset;
+        buildGlyphSet(session);
         // The pointer outline far off the picture, so only the grid differs.
         postViewEvent(ScreenCanvas, PointerMove, {-100, -100, 0, 0, 0});
         takeNextEvent();
-        renderScreenView();
+        renderScreenView(session);
 
         ConvertOptions options;
         options.scale = 2;

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/loaded_files.h"
+#include "app/event_loop.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 #include "support/program_fixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
     uint8_t before[PictureImageBytes];
-    std::memcpy(before, pictureImage(), PictureImageBytes);
+    std::memcpy(before, currentImage().data(), PictureImageBytes);
     fake.messages.clear();
-    loadScreenFile(path);
+    installLoadedFile(session, loadScreenFile(session, path));
+    finishEvent();
     unlink(path.c_str());
     const bool picture = size == size_t(RawTextFileSize);
     const uint8_t* expected = picture ? data : before;
-    if (std::memcmp(pictureImage(), expected, PictureImageBytes) != 0 || fake.messages.empty() == !picture) std::abort();
-    if (picture && editor.backgroundColour != data[PictureImageBytes]) std::abort();
+    if (std::memcmp(currentImage().data(), expected, PictureImageBytes) != 0 || fake.messages.empty() == !picture) std::abort();
+    if (picture && shownScreen(session).background != data[PictureImageBytes]) std::abort();
     return 0;
 }

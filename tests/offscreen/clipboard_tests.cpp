@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "app/menu_bar.h"
+#include "support/picture_image.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"
 #include "model/brush.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/selection.h"
 #include "offscreen_fixture.h"
 
@@ -44,8 +44,8 @@ protected:
         // "HI", a ball and a reverse space over two blanks and "A" and "!", in their own colours.
         const uint8_t codes[8] = {8, 9, 81, 160, 32, 32, 1, 33};
         for (int32_t cell = 0; cell < 8; ++cell) {
-            screen->codePlane[cellIndex(2 + cell % 4, 3 + cell / 4)] = codes[cell];
-            screen->colourPlane[cellIndex(2 + cell % 4, 3 + cell / 4)] = uint8_t(cell + 1);
+            shownScreen(session).codes[cellIndex(2 + cell % 4, 3 + cell / 4)] = codes[cell];
+            shownScreen(session).colours[cellIndex(2 + cell % 4, 3 + cell / 4)] = uint8_t(cell + 1);
         }
     }
     // Selects cells (2, 3) to (5, 4) with the Select tool and the pointer, then copies with Control+C.
@@ -93,19 +93,19 @@ TEST_F(QtClipboard, PastedCellsOfACopyAreStampedExactly) {
     pasteAndStamp();
     for (int32_t cell = 0; cell < 8; ++cell) {
         const int32_t from = cellIndex(2 + cell % 4, 3 + cell / 4), to = cellIndex(20 + cell % 4, 10 + cell / 4);
-        EXPECT_EQ(screen->codePlane[to], screen->codePlane[from]);
-        EXPECT_EQ(screen->colourPlane[to], screen->colourPlane[from]);
+        EXPECT_EQ(shownScreen(session).codes[to], shownScreen(session).codes[from]);
+        EXPECT_EQ(shownScreen(session).colours[to], shownScreen(session).colours[from]);
     }
 }
 
 TEST_F(QtClipboard, PastedTextIsTypedInTheSelectedColour) {
     QGuiApplication::clipboard()->setText("Hi!\n@");
-    editor.selectedColour = 7;
+    session.editor.selectedColour = 7;
     pasteAndStamp();
     const std::vector<int32_t> expected = {8, 9, 33, 0, 32, 32};
     for (int32_t cell = 0; cell < 6; ++cell) {
-        EXPECT_EQ(screen->codePlane[cellIndex(20 + cell % 3, 10 + cell / 3)], expected[size_t(cell)]);
-        EXPECT_EQ(screen->colourPlane[cellIndex(20 + cell % 3, 10 + cell / 3)], 7);
+        EXPECT_EQ(shownScreen(session).codes[cellIndex(20 + cell % 3, 10 + cell / 3)], expected[size_t(cell)]);
+        EXPECT_EQ(shownScreen(session).colours[cellIndex(20 + cell % 3, 10 + cell / 3)], 7);
     }
 }
 
@@ -121,10 +121,10 @@ TEST_F(QtClipboard, PastedImageOfGlyphsGivesTheirCells) {
     data->setData("image/png", pngOf(image));
     QGuiApplication::clipboard()->setMimeData(data);
     pasteAndStamp();
-    EXPECT_EQ(screen->codePlane[cellIndex(20, 10)], 2);
-    EXPECT_EQ(screen->colourPlane[cellIndex(20, 10)], 2);
-    EXPECT_EQ(screen->codePlane[cellIndex(21, 10)], 160);
-    EXPECT_EQ(screen->colourPlane[cellIndex(21, 10)], 5);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(20, 10)], 2);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(20, 10)], 2);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(21, 10)], 160);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(21, 10)], 5);
 }
 
 TEST_F(QtClipboard, PastedImageThatNoGlyphsDrawIsConvertedAtItsOwnSize) {
@@ -134,22 +134,22 @@ TEST_F(QtClipboard, PastedImageThatNoGlyphsDrawIsConvertedAtItsOwnSize) {
         for (int32_t x = 0; x < 20; ++x) image.setPixel(x, y, qRgb(12 * x, 25 * y, 200 - 9 * x));
     QGuiApplication::clipboard()->setImage(image);
     pressKeys(Qt::Key_V);
-    ASSERT_TRUE(brushPresent());
-    EXPECT_EQ(brush.columns, 3);
-    EXPECT_EQ(brush.rows, 2);
+    ASSERT_TRUE(brushPresent(session));
+    EXPECT_EQ(session.brush.cells.columns, 3);
+    EXPECT_EQ(session.brush.cells.rows, 2);
     // The darkest corner is dark and the brightest bright: not a blank block.
-    EXPECT_NE(brush.codes, std::vector<uint8_t>(6, BlankCode));
+    EXPECT_NE(session.brush.cells.codes, std::vector<uint8_t>(6, BlankCode));
 }
 
 TEST_F(QtClipboard, CutThenUndoWithTheKeys) {
     chooseMenuItem(MenuSelectAll);
-    std::vector<uint8_t> before(screen->codePlane, screen->codePlane + 2 * CellCount);
+    const std::vector<uint8_t> before = currentImage();
     pressKeys(Qt::Key_X);
-    EXPECT_EQ(screen->codePlane[cellIndex(2, 3)], BlankCode);
-    EXPECT_EQ(screen->colourPlane[cellIndex(2, 3)], 1);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(2, 3)], BlankCode);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(2, 3)], 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text().left(4), QString::fromUtf8("    "));
     pressKeys(Qt::Key_Z);
-    EXPECT_EQ(std::vector<uint8_t>(screen->codePlane, screen->codePlane + 2 * CellCount), before);
+    EXPECT_EQ(currentImage(), before);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include <QTimer>
 
 #include "dialog_answers.h"
+#include "app/editor_session.h"
+#include "app/loaded_files.h"
+#include "app/event_loop.h"
 #include "offscreen_fixture.h"
 #include "file/raw_text_file.h"
 #include "platform/dialogs.h"
@@ -96,7 +99,8 @@ TEST_F(QtProgramTest, FailedLoadNamesAPathThatLooksLikeMarkupLiterally) {
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
     readNextBox(shown, format, QMessageBox::Ok);
-    loadScreenFile("/tmp/<b>x</b>.rawtext");
+    installLoadedFile(session, loadScreenFile(session, "/tmp/<b>x</b>.rawtext"));
+    finishEvent();
     EXPECT_EQ(shown, "Unkn filesize /tmp/<b>x</b>.rawtext");
     EXPECT_EQ(format, Qt::PlainText);
 }

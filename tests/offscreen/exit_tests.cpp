@@ -7,7 +7,7 @@
 #include "app/menu_bar.h"
 #include "app/menu_commands.h"
 #include "file/recovered_pictures.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "offscreen_fixture.h"
 
 #include <QDir>
@@ -55,8 +55,8 @@ protected:
 
 TEST_P(Ending, KeepsThePictureAndLeavesTheProcessWithStatusZero) {
     QDir(stateFolder).removeRecursively();
-    screen->codePlane[41] = 1;
-    screen->colourPlane[41] = 2;
+    shownScreen(session).codes[41] = 1;
+    shownScreen(session).colours[41] = 2;
     EXPECT_EXIT(
         {
             GetParam().ask();

@@ -13,8 +13,7 @@
 #include "dialog_answers.h"
 #include "picture_bytes.h"
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 
@@ -86,11 +85,11 @@ TEST_P(QtFileCommandOpen, LoadsAWholePictureAndRedrawsBothViewsWithoutAMessage) 
     EXPECT_EQ(seenDialogLines(), (std::vector<std::string>{"Please choose file to load: " + QDir::currentPath().toStdString()}))
         << "the dialog starts in the current folder, and no message follows it";
     EXPECT_EQ(difference(pictureBytes(), file), "");
-    EXPECT_EQ(editor.backgroundColour, 3);
+    EXPECT_EQ(shownScreen(session).background, 3);
     EXPECT_EQ(checkedBackground(), 3);
     EXPECT_EQ(screenRedraws(), 1);
     EXPECT_EQ(pickerRedraws(), 1);
-    EXPECT_EQ(lastDirectory, folder.path().toStdString() + "/");
+    EXPECT_EQ(session.lastDirectory, folder.path().toStdString() + "/");
     EXPECT_EQ(windowTitle(), "Tegrel 0.9");
 }
 
@@ -113,15 +112,15 @@ TEST_F(QtFileCommand, OpenOfAThousandBytesWarnsThenReplacesOnlyTheCodes) {
     EXPECT_EQ(difference(pictureBytes().left(CellCount), file), "");
     EXPECT_EQ(difference(pictureBytes().mid(CellCount, CellCount), before.mid(CellCount, CellCount)), "")
         << "colours unchanged";
-    EXPECT_EQ(editor.backgroundColour, 0);
+    EXPECT_EQ(shownScreen(session).background, 0);
     EXPECT_EQ(checkedBackground(), 6) << "the check mark stays where it was";
     EXPECT_EQ(screenRedraws(), 1);
     EXPECT_EQ(pickerRedraws(), 0);
-    EXPECT_EQ(lastDirectory, folder.path().toStdString() + "/");
+    EXPECT_EQ(session.lastDirectory, folder.path().toStdString() + "/");
 }
 
 TEST_F(QtFileCommand, OpenOfAMissingNameShowsBothMessagesAndChangesNothing) {
-    const std::string startDirectory = lastDirectory;
+    const std::string startDirectory = session.lastDirectory;
     const QByteArray before = pictureBytes();
     typeIntoNextFileDialog(path("missing.rawtext"));
     pressOnNextBox(QMessageBox::Ok);
@@ -134,7 +133,7 @@ TEST_F(QtFileCommand, OpenOfAMissingNameShowsBothMessagesAndChangesNothing) {
                                                            "Readfile: Error read " + missing}));
     EXPECT_EQ(difference(pictureBytes(), before), "");
     EXPECT_EQ(checkedBackground(), 6);
-    EXPECT_EQ(lastDirectory, startDirectory);
+    EXPECT_EQ(session.lastDirectory, startDirectory);
     EXPECT_EQ(screenRedraws(), 0);
     EXPECT_EQ(pickerRedraws(), 0);
 }
@@ -142,10 +141,10 @@ TEST_F(QtFileCommand, OpenOfAMissingNameShowsBothMessagesAndChangesNothing) {
 class QtFileCommandSave : public QtFileCommand, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(QtFileCommandSave, TypedNameGetsTheExtensionAndHoldsThePicture) {
-    screen->codePlane[41] = 81;
-    screen->colourPlane[41] = 2;
-    editor.backgroundColour = 11;
-    lastDirectory = folder.path().toStdString() + "/";
+    shownScreen(session).codes[41] = 81;
+    shownScreen(session).colours[41] = 2;
+    shownScreen(session).background = 11;
+    session.lastDirectory = folder.path().toStdString() + "/";
     typeIntoNextFileDialog("pic");
     choose(MenuSave, GetParam());
 
@@ -164,14 +163,14 @@ INSTANTIATE_TEST_SUITE_P(Raised, QtFileCommandSave, ::testing::Values(Way::MenuI
 class QtFileCommandOverwrite : public QtFileCommand, public ::testing::WithParamInterface<QMessageBox::StandardButton> {};
 
 TEST_P(QtFileCommandOverwrite, AsksFirstAndOnlyYesReplacesTheFile) {
-    lastDirectory = folder.path().toStdString() + "/";
+    session.lastDirectory = folder.path().toStdString() + "/";
     typeIntoNextFileDialog("pic");
     choose(MenuSave, Way::MenuItem);
     const QByteArray first = contentsOf(path("pic.rawtext"));
     ASSERT_EQ(first.size(), RawTextFileSize);
 
-    screen->codePlane[0] = 1;
-    editor.backgroundColour = 2;
+    shownScreen(session).codes[0] = 1;
+    shownScreen(session).background = 2;
     ASSERT_NE(difference(pictureBytes(), first), "");
     typeIntoNextFileDialog("pic");
     pressOnNextBox(GetParam());
@@ -193,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, QtFileCommandOverwrite, ::testing::Values(QMes
 class QtFileCommandCancel : public QtFileCommand, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(QtFileCommandCancel, DoesNothingAndShowsNoMessage) {
-    lastDirectory = folder.path().toStdString() + "/";
+    session.lastDirectory = folder.path().toStdString() + "/";
     const QByteArray before = pictureBytes();
     cancelNextFileDialog();
     choose(GetParam(), Way::MenuItem);
@@ -201,7 +200,7 @@ TEST_P(QtFileCommandCancel, DoesNothingAndShowsNoMessage) {
     EXPECT_EQ(seenDialogs().size(), 1u) << "the file dialog only";
     EXPECT_EQ(difference(pictureBytes(), before), "");
     EXPECT_EQ(checkedBackground(), 6);
-    EXPECT_EQ(lastDirectory, folder.path().toStdString() + "/");
+    EXPECT_EQ(session.lastDirectory, folder.path().toStdString() + "/");
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(screenRedraws(), 0);
     EXPECT_EQ(pickerRedraws(), 0);

@@ -16,8 +16,8 @@
 #include "app/menu_bar.h"
 #include "dialog_answers.h"
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 #include "platform/dialogs.h"
 #include "platform/qt_file_names.h"
 #include "file_system/user_folders.h"
@@ -47,8 +47,9 @@ std::string readRaw(const std::string& path) {
 }
 
 std::string currentPictureFile() {
-    std::string bytes(reinterpret_cast<const char*>(pictureImage()), PictureImageBytes);
-    bytes += char(editor.backgroundColour);
+    const std::vector<uint8_t> image = currentImage();
+    std::string bytes(image.begin(), image.end());
+    bytes += char(shownScreen(session).background);
     return bytes;
 }
 
@@ -58,7 +59,7 @@ protected:
         DialogTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         base = QFile::encodeName(folder.path()).toStdString();
-        lastDirectory = base + "/";
+        session.lastDirectory = base + "/";
     }
     // Qt cannot remove names it cannot hold, so they go by their bytes.
     void TearDown() override {
@@ -94,7 +95,7 @@ TEST_F(NamesNotUtf8, OpenCommandLoadsThePictureWithoutAMessage) {
     chooseMenuItem(MenuOpen);
     EXPECT_EQ(seenDialogs().size(), 1u) << "the dialog, and no message after it";
     EXPECT_TRUE(currentPictureFile() == picture(5)) << "the picture loaded";
-    EXPECT_EQ(lastDirectory, base + "/");
+    EXPECT_EQ(session.lastDirectory, base + "/");
 }
 
 TEST_F(NamesNotUtf8, SaveReplacesTheChosenFileAndMakesNoOther) {

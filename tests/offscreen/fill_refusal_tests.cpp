@@ -6,8 +6,8 @@
 
 #include "app/menu_bar.h"
 #include "dialog_answers.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -25,12 +25,12 @@ class QtFillRefusal : public DialogTest, public ::testing::WithParamInterface<in
 TEST_P(QtFillRefusal, SpaceSelectionShowsTheBoxAndChangesNothing) {
     chooseMenuItem(GetParam());
     chooseMenuItem(MenuFill);
-    ASSERT_EQ(editor.toolMode, ToolFill);
-    ASSERT_EQ(editor.selectedIndex, 0);
+    ASSERT_EQ(session.editor.toolMode, ToolFill);
+    ASSERT_EQ(session.editor.selectedIndex, 0);
     movePointer(ScreenCanvas, {200, 120});
     routeQueuedEvents();
     uint8_t before[PictureImageBytes];
-    std::memcpy(before, pictureImage(), PictureImageBytes);
+    std::memcpy(before, currentImage().data(), PictureImageBytes);
     const int64_t shown = canvasShowCount(ScreenCanvas);
 
     pressOnNextBox(QMessageBox::Ok);
@@ -44,7 +44,7 @@ TEST_P(QtFillRefusal, SpaceSelectionShowsTheBoxAndChangesNothing) {
     EXPECT_EQ(box.text, "Cannot fill space!");
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(std::memcmp(before, pictureImage(), PictureImageBytes), 0);
+    EXPECT_EQ(std::memcmp(before, currentImage().data(), PictureImageBytes), 0);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown) << "the screen view is not redrawn";
 }
 
@@ -57,12 +57,12 @@ TEST_P(QtFillReverseSpace, PickedWithAClickFillsTheBlankPicture) {
     chooseMenuItem(GetParam());
     chooseMenuItem(MenuFill);
     clickAt(PickerCanvas, {8, 136});
-    ASSERT_EQ(editor.selectedIndex, 128);
+    ASSERT_EQ(session.editor.selectedIndex, 128);
     const int64_t shown = canvasShowCount(ScreenCanvas);
     clickAt(ScreenCanvas, {200, 120});
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        ASSERT_EQ(screen->codePlane[cell], 160) << "cell " << cell;
-        ASSERT_EQ(screen->colourPlane[cell], 14) << "cell " << cell;
+        ASSERT_EQ(shownScreen(session).codes[cell], 160) << "cell " << cell;
+        ASSERT_EQ(shownScreen(session).colours[cell], 14) << "cell " << cell;
     }
     EXPECT_GT(canvasShowCount(ScreenCanvas), shown);
     EXPECT_TRUE(seenDialogs().empty());

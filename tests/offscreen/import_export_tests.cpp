@@ -14,14 +14,14 @@
 #include <random>
 
 #include "app/menu_bar.h"
+#include "app/event_loop.h"
 #include "dialog_answers.h"
 #include "picture_bytes.h"
 #include "app/menu_commands.h"
 #include "file/import_export.h"
 #include "file/raw_text_file.h"
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "support/run_process.h"
@@ -33,10 +33,10 @@ namespace {
 void paintBusyPicture() {
     std::mt19937 random(22);
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        screen->codePlane[cell] = uint8_t(random());
-        screen->colourPlane[cell] = uint8_t(random());
+        shownScreen(session).codes[cell] = uint8_t(random());
+        shownScreen(session).colours[cell] = uint8_t(random());
     }
-    editor.backgroundColour = 11;
+    shownScreen(session).background = 11;
 }
 
 // Soft gradients, a round shape and noise, as a photograph has; no picture fits it exactly.
@@ -104,7 +104,7 @@ TEST_F(QtImportExport, FileMenuHoldsImportAndExportBetweenSaveAndClose) {
 }
 
 TEST_F(QtImportExport, ExportDialogOffersEveryFormatTheConverterWritesInTheLastFolder) {
-    lastDirectory = folder.path().toStdString() + "/";
+    session.lastDirectory = folder.path().toStdString() + "/";
     cancelNextFileDialog();
     QTest::keyClick(mainWindow, Qt::Key_E, Qt::ControlModifier);
     routeQueuedEvents();
@@ -119,7 +119,7 @@ TEST_F(QtImportExport, ExportDialogOffersEveryFormatTheConverterWritesInTheLastF
 }
 
 TEST_F(QtImportExport, ImportDialogOffersEveryFormatTheConverterReadsInTheLastFolder) {
-    lastDirectory = folder.path().toStdString() + "/";
+    session.lastDirectory = folder.path().toStdString() + "/";
     cancelNextFileDialog();
     QTest::keyClick(mainWindow, Qt::Key_I, Qt::ControlModifier);
     routeQueuedEvents();
@@ -160,8 +160,8 @@ TEST_P(QtExport, WritesWhatTheConverterWritesAndChangesNothingElse) {
     EXPECT_TRUE(contentsOf(path("editor/" + name)) == expected) << "the exported file differs from the converter's";
     EXPECT_EQ(QDir(path("editor")).entryList(QDir::Files), QStringList{name}) << "no temporary file is left";
     EXPECT_TRUE(pictureBytes() == before);
-    EXPECT_EQ(editor.charset, c.charset);
-    EXPECT_EQ(lastDirectory, at("editor") + "/");
+    EXPECT_EQ(shownScreen(session).charset, c.charset);
+    EXPECT_EQ(session.lastDirectory, at("editor") + "/");
 }
 
 const ExportCase ExportCases[] = {
@@ -190,7 +190,7 @@ TEST_P(QtExportNaming, FollowsTheTypedExtensionElseTheFilter) {
     const NamingCase& c = GetParam();
     writeFile(path("picture.rawtext"), pictureBytes());
     convert({"--charset", "upper", at("picture.rawtext"), at(QString("converter/") + c.written)});
-    lastDirectory = at("editor") + "/";
+    session.lastDirectory = at("editor") + "/";
     typeIntoNextFileDialog(c.typed, c.entry);
     chooseMenuItem(MenuExport);
     EXPECT_EQ(QDir(path("editor")).entryList(QDir::Files), QStringList{c.written});
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Names, QtExportNaming, ::testing::ValuesIn(NamingCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtImportExport, ExportWithAllFilesAndNoExtensionSaysWhyAndWritesNothing) {
-    lastDirectory = at("editor") + "/";
+    session.lastDirectory = at("editor") + "/";
     typeIntoNextFileDialog("pic", 7);
     pressOnNextBox(QMessageBox::Ok);
     chooseMenuItem(MenuExport);
@@ -221,7 +221,7 @@ TEST_F(QtImportExport, ExportWithAllFilesAndNoExtensionSaysWhyAndWritesNothing) 
 }
 
 TEST_F(QtImportExport, ExportToAFormatOnlyReadSaysSo) {
-    lastDirectory = at("editor") + "/";
+    session.lastDirectory = at("editor") + "/";
     typeIntoNextFileDialog("pic.jpg");
     pressOnNextBox(QMessageBox::Ok);
     chooseMenuItem(MenuExport);
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, QtExportOverwrite, ::testing::Values(QMessageB
 TEST_F(QtImportExport, ExportIntoAFolderThatTakesNoFileSaysSoAndKeepsThePicture) {
     paintBusyPicture();
     const QByteArray before = pictureBytes();
-    const std::string startDirectory = lastDirectory;
+    const std::string startDirectory = session.lastDirectory;
     // Not even root may make a file here.
     typeIntoNextFileDialog("/proc/tegrel-export.png");
     pressOnNextBox(QMessageBox::Ok);
@@ -266,7 +266,7 @@ TEST_F(QtImportExport, ExportIntoAFolderThatTakesNoFileSaysSoAndKeepsThePicture)
     EXPECT_EQ(seenDialogs()[1].text, "/proc/tegrel-export.png: cannot be written");
     EXPECT_EQ(seenDialogs()[1].icon, QMessageBox::NoIcon);
     EXPECT_TRUE(pictureBytes() == before);
-    EXPECT_EQ(lastDirectory, startDirectory);
+    EXPECT_EQ(session.lastDirectory, startDirectory);
 }
 
 TEST_F(QtImportExport, ExportThatFailsPartWayKeepsTheEarlierFileWhole) {
@@ -333,7 +333,7 @@ TEST_P(QtImport, GivesWhatTheConverterMakesOfTheFileAndItsCharacterSet) {
     const ImportCase& c = GetParam();
     const QString source = makeSource(c.extension);
     useCharset(c.charset);
-    editor.backgroundColour = 3;
+    shownScreen(session).background = 3;
     convert({"--charset", charsetWord(c.charset), at(source), at("converter/expected.rawtext")});
     const QByteArray expected = contentsOf(path("converter/expected.rawtext"));
     ASSERT_EQ(expected.size(), RawTextFileSize);
@@ -348,12 +348,12 @@ TEST_P(QtImport, GivesWhatTheConverterMakesOfTheFileAndItsCharacterSet) {
     const std::string ext = c.extension;
     const bool namesCharset = ext == "c" || ext == "json" || ext == "petmate" || ext == "seq";
     const int32_t charset = namesCharset ? CharsetLower : c.charset;
-    EXPECT_EQ(editor.charset, charset);
+    EXPECT_EQ(shownScreen(session).charset, charset);
     EXPECT_EQ(menuChecked(MenuLower), charset == CharsetLower);
     EXPECT_EQ(menuChecked(MenuUpper), charset == CharsetUpper);
     EXPECT_GT(canvasShowCount(ScreenCanvas), screenShown);
     EXPECT_GT(canvasShowCount(PickerCanvas), pickerShown);
-    EXPECT_EQ(lastDirectory, folder.path().toStdString() + "/");
+    EXPECT_EQ(session.lastDirectory, folder.path().toStdString() + "/");
 
     // Both views show what the Lower or Upper command shows for that picture.
     const std::vector<uint32_t> screenImage = canvasImage(ScreenCanvas), pickerImage = canvasImage(PickerCanvas);
@@ -375,8 +375,9 @@ TEST_F(QtImportExport, ImportIsOneStepThatUndoesAndRedoes) {
     paintBusyPicture();
     writeFile(path("picture.rawtext"), pictureBytes());
     convert({"--charset", "upper", at("picture.rawtext"), at("art.seq")});
-    clearScreen();
-    editor.backgroundColour = 3;
+    clearScreen(session);
+    finishEvent();
+    shownScreen(session).background = 3;
     const QByteArray before = pictureBytes();
     typeIntoNextFileDialog(path("art.seq"));
     chooseMenuItem(MenuImport);
@@ -410,7 +411,7 @@ TEST_F(QtImportExport, DamagedFileShowsTheConvertersReasonAndKeepsThePicture) {
     const std::string reason = line.substr(line.find(": ", std::string("tegrel-convert: ").size()) + 2);
     EXPECT_EQ(seenDialogs()[1].text.toStdString(), at("broken.c") + ": " + reason) << line;
     EXPECT_TRUE(pictureBytes() == before);
-    EXPECT_EQ(editor.charset, CharsetUpper);
+    EXPECT_EQ(shownScreen(session).charset, CharsetUpper);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), screenShown);
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/selection.h"
 #include "offscreen_fixture.h"
 #include "support/test_names.h"
@@ -154,8 +154,8 @@ TEST_F(QtProgramTest, CutAndCopyNeedASelectionAndSelectAllSelectsTheGrid) {
     };
     EXPECT_EQ(greying(), (std::vector<bool>{false, false, true}));
     chooseItem(MenuSelectAll);
-    EXPECT_TRUE(selection.present);
-    EXPECT_EQ((std::vector<int32_t>{selection.left, selection.top, selection.right, selection.bottom}),
+    EXPECT_TRUE(session.selection.present);
+    EXPECT_EQ((std::vector<int32_t>{session.selection.left, session.selection.top, session.selection.right, session.selection.bottom}),
               (std::vector<int32_t>{0, 0, 39, 24}));
     EXPECT_EQ(greying(), (std::vector<bool>{true, true, true}));
     chooseItem(MenuClearScreen);
@@ -178,8 +178,8 @@ TEST_F(QtProgramTest, PasteIsGreyedWhileTheClipboardHoldsNothingToPaste) {
 
 TEST_F(QtProgramTest, ChosenToolChangesNothingElse) {
     chooseItem(MenuFill);
-    EXPECT_EQ(editor.toolMode, ToolFill);
-    EXPECT_EQ(editor.charset, CharsetUpper);
+    EXPECT_EQ(session.editor.toolMode, ToolFill);
+    EXPECT_EQ(shownScreen(session).charset, CharsetUpper);
 }
 
 }  // namespace

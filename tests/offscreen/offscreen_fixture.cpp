@@ -7,8 +7,7 @@
 
 #include "app/event_loop.h"
 #include "app/startup.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/command_line.h"
 #include "view/glyph_set.h"
 #include "view/picker_view.h"
@@ -16,8 +15,7 @@
 void startQtProgram() {
     static bool started = false;
     if (started) {
-        releaseGlyphSet();
-        releaseScreenBuffer();
+        releaseGlyphSet(session);
     }
     destroyMainWindow();
     clearEventQueue();
@@ -26,9 +24,6 @@ void startQtProgram() {
     static char* argv[] = {name, nullptr};
     recordCommandLine(1, argv);
     // Each test starts from the state a new process has.
-    editor = {0, 14, 6, CharsetUpper, ToolPen, -1, -1, 0, 0};
-    lastHoverColumn = 0;
-    lastHoverRow = 0;
     startUp();
     started = true;
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "offscreen_fixture.h"
 #include "platform/canvas.h"
 #include "view/glyph_set.h"
@@ -46,7 +46,7 @@ std::string frameOf(int column, int row) {
 bool cellShowsGlyph(int column, int row, int code) {
     for (int k = 0; k < 7; ++k)
         for (int l = 0; l < 7; ++l) {
-            const bool set = GlyphSet[code * 8 + k] & (128 >> l);
+            const bool set = session.glyphSet[code * 8 + k] & (128 >> l);
             if (canvasPixel(PickerCanvas, 16 * column + 2 * l + 1, 16 * row + 2 * k + 1) != (set ? LightBlue : Blue))
                 return false;
         }
@@ -140,8 +140,8 @@ TEST_P(QtPickerHover, PutsTheCodeInTheTitleAndFramesTheCellGreen) {
     EXPECT_EQ(windowTitle(), c.title);
     EXPECT_EQ(frameOf(c.column, c.row), colourText(Green));
     EXPECT_EQ(greenPixels(), 60);
-    EXPECT_EQ(editor.selectedIndex, 0) << "hovering selects nothing";
-    EXPECT_EQ(editor.selectedColour, 14);
+    EXPECT_EQ(session.editor.selectedIndex, 0) << "hovering selects nothing";
+    EXPECT_EQ(session.editor.selectedColour, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, QtPickerHover, ::testing::ValuesIn(HoverCases),
@@ -149,20 +149,20 @@ INSTANTIATE_TEST_SUITE_P(Cells, QtPickerHover, ::testing::ValuesIn(HoverCases),
 
 TEST_F(QtPicker, ClickedCellIsFramedGreenOverRedThenRedOnceThePointerLeaves) {
     clickPicker(centreOf(5, 2));
-    EXPECT_EQ(editor.selectedIndex, 37);
-    EXPECT_EQ(editor.selectedColour, 14);
+    EXPECT_EQ(session.editor.selectedIndex, 37);
+    EXPECT_EQ(session.editor.selectedColour, 14);
     EXPECT_EQ(frameOf(5, 2), colourText(Green));
     EXPECT_TRUE(cellShowsGlyph(5, 2, 53));
     leaveForTheScreenView();
     EXPECT_EQ(frameOf(5, 2), colourText(Red));
     EXPECT_EQ(greenPixels(), 0);
-    EXPECT_EQ(editor.selectedIndex, 37);
+    EXPECT_EQ(session.editor.selectedIndex, 37);
 }
 
 TEST_F(QtPicker, ClickedColourSquareMovesTheMarkerAndKeepsTheCharacter) {
     clickPicker(centreOf(2, 16));
-    EXPECT_EQ(editor.selectedColour, 2);
-    EXPECT_EQ(editor.selectedIndex, 0);
+    EXPECT_EQ(session.editor.selectedColour, 2);
+    EXPECT_EQ(session.editor.selectedIndex, 0);
     for (int y = 257; y <= 270; ++y)
         for (int x = 33; x <= 46; ++x) {
             const bool marker = x >= 36 && x <= 43 && y >= 260 && y <= 267;
@@ -212,8 +212,8 @@ TEST_P(QtPickerDrag, TitlesTheComputedIndexAndReleasingOutsideSelectsNothing) {
     EXPECT_EQ(greenPixels(), c.greenPixels);
     releaseButton(PickerCanvas, c.to);
     routeQueuedEvents();
-    EXPECT_EQ(editor.selectedIndex, 0);
-    EXPECT_EQ(editor.selectedColour, 14);
+    EXPECT_EQ(session.editor.selectedIndex, 0);
+    EXPECT_EQ(session.editor.selectedColour, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, QtPickerDrag, ::testing::ValuesIn(DragCases),
@@ -227,13 +227,13 @@ TEST_F(QtPicker, LowerRedrawsWithTheLowerSetAndKeepsTheSelectionMark) {
     const uint32_t upperA = canvasPixel(PickerCanvas, 23, 1);
     const int64_t shown = canvasShowCount(PickerCanvas);
     chooseMenuItem(MenuLower);
-    EXPECT_EQ(editor.charset, CharsetLower);
+    EXPECT_EQ(shownScreen(session).charset, CharsetLower);
     EXPECT_EQ(canvasShowCount(PickerCanvas), shown + 1);
     EXPECT_TRUE(cellShowsGlyph(1, 0, 1));
     EXPECT_NE(canvasPixel(PickerCanvas, 23, 1), upperA) << "the lower-case a differs from the upper-case A";
     EXPECT_TRUE(cellShowsGlyph(0, 10, 224)) << "picker index 160 in the lower order";
     EXPECT_TRUE(cellShowsGlyph(5, 2, 69)) << "the selected cell now holds another character";
-    EXPECT_EQ(editor.selectedIndex, 37);
+    EXPECT_EQ(session.editor.selectedIndex, 37);
     EXPECT_EQ(frameOf(5, 2), colourText(Red));
     EXPECT_EQ(frameOf(0, 0), colourText(Green)) << "a redraw outside a picker event outlines cell (0, 0)";
 }

@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QString>
 
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 
 // Both planes and the background byte, as a picture file holds them.
 inline QByteArray pictureBytes() {
-    QByteArray bytes(reinterpret_cast<const char*>(pictureImage()), PictureImageBytes);
-    bytes.append(char(editor.backgroundColour & 0xFF));
+    const std::vector<uint8_t> image = currentImage();
+    QByteArray bytes(reinterpret_cast<const char*>(image.data()), PictureImageBytes);
+    bytes.append(char(shownScreen(session).background & 0xFF));
     return bytes;
 }
 

@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/history.h"
 #include "model/picker_order.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "offscreen_fixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // The codes of cells 1 to 6 of row 1, which the drag paints.
 std::vector<int32_t> strokeCodes() {
     std::vector<int32_t> codes;
-    for (int32_t column = 1; column <= 6; ++column) codes.push_back(screen->codePlane[cellIndex(column, 1)]);
+    for (int32_t column = 1; column <= 6; ++column) codes.push_back(shownScreen(session).codes[cellIndex(column, 1)]);
     return codes;
 }
 
@@ -26,13 +26,13 @@ void pressKeys(CanvasId canvas, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 class KeysOnEitherView : public QtProgramTest, public ::testing::WithParamInterface<CanvasId> {};
 
 TEST_P(KeysOnEitherView, UndoAndRedoAPenDragAsOneStep) {
-    editor.selectedIndex = 1;
+    session.editor.selectedIndex = 1;
     movePointer(ScreenCanvas, {16 + 8, 24});
     pressButton(ScreenCanvas, {16 + 8, 24});
     for (int32_t column = 1; column <= 6; ++column) movePointer(ScreenCanvas, {16 * column + 9, 24});
     releaseButton(ScreenCanvas, {6 * 16 + 8, 24});
     routeQueuedEvents();
-    const int32_t a = pickerScreenCode(1);
+    const int32_t a = pickerScreenCode(session, 1);
     const std::vector<int32_t> painted = {a, a, a, a, a, a};
     const std::vector<int32_t> blank(6, BlankCode);
     ASSERT_EQ(strokeCodes(), painted);
@@ -52,7 +52,7 @@ TEST_P(KeysOnEitherView, UndoAndRedoAPenDragAsOneStep) {
     EXPECT_EQ(strokeCodes(), blank);
     pressKeys(GetParam(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(strokeCodes(), painted);
-    EXPECT_EQ(undoStepCount(), 1);
+    EXPECT_EQ(undoStepCount(session), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, KeysOnEitherView, ::testing::Values(ScreenCanvas, PickerCanvas),

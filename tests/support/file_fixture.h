@@ -21,13 +21,13 @@
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "file_system/file_access.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
+#include "support/picture_image.h"
 #include "support/temp_folder.h"
 
 // Bytes over the whole range 0..255, the same for the same seed.
@@ -90,9 +90,6 @@ inline ::testing::AssertionResult sameBytes(const std::vector<uint8_t>& expected
     return ::testing::AssertionSuccess();
 }
 
-inline std::vector<uint8_t> currentImage() {
-    return std::vector<uint8_t>(pictureImage(), pictureImage() + PictureImageBytes);
-}
 
 // The background whose menu item bears the check mark: -1 for none, -2 for more than one.
 inline int32_t checkedBackground() {
@@ -110,14 +107,14 @@ struct PictureSnapshot {
 };
 
 inline PictureSnapshot takeSnapshot() {
-    return {currentImage(), editor.backgroundColour, checkedBackground(), lastDirectory};
+    return {currentImage(), shownScreen(session).background, checkedBackground(), session.lastDirectory};
 }
 
 inline void expectSnapshot(const PictureSnapshot& expected) {
     EXPECT_TRUE(sameBytes(expected.image, currentImage())) << "picture image";
-    EXPECT_EQ(editor.backgroundColour, expected.background);
+    EXPECT_EQ(shownScreen(session).background, expected.background);
     EXPECT_EQ(checkedBackground(), expected.checked);
-    EXPECT_EQ(lastDirectory, expected.directory);
+    EXPECT_EQ(session.lastDirectory, expected.directory);
 }
 
 inline FakeMessage unknownSize(const std::string& path) { return {"Readfile", "Unkn filesize " + path}; }
@@ -219,10 +216,10 @@ protected:
     // A picture, background and check mark that no file of the tests holds, so "unchanged" means something.
     void paintKnownPicture() {
         const std::vector<uint8_t> bytes = patternBytes(PictureImageBytes, 4242);
-        std::memcpy(pictureImage(), bytes.data(), bytes.size());
-        editor.backgroundColour = 9;
-        updateBackgroundMenu();
-        lastDirectory = "/before/";
+        setPictureImage(bytes.data(), bytes.size());
+        shownScreen(session).background = 9;
+        updateModeMenu();
+        session.lastDirectory = "/before/";
     }
 
     static void runNextEvent() {

@@ -1,7 +1,7 @@
 #include "support/program_fixture.h"
 
 #include "app/startup.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "view/picker_view.h"
 #include "platform/command_line.h"
 
@@ -17,8 +17,5 @@ void startFakeProgram(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     recordCommandLine(int(words.size()), argv.data());
     // Each test starts from the state a new process has.
-    editor = {0, 14, 6, CharsetUpper, ToolPen, -1, -1, 0, 0};
-    lastHoverColumn = 0;
-    lastHoverRow = 0;
     startUp();
 }

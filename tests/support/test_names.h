@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "platform/events.h"
 
 // The parts of a name one after the other.

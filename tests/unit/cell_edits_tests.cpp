@@ -4,21 +4,24 @@
 #include <ostream>
 
 #include "model/cell_edits.h"
-#include "model/editor_state.h"
+#include "app/event_loop.h"
+#include "app/editor_session.h"
 #include "model/picker_order.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/tool_dispatch.h"
 #include "support/program_fixture.h"
+#include "support/picture_image.h"
 #include "support/test_names.h"
 
 using CellEdits = ProgramTest;
 
 TEST_F(CellEdits, StartUpPenClickStoresBlankSpace) {
-    screen->codePlane[cellIndex(3, 4)] = 81;
-    screen->colourPlane[cellIndex(3, 4)] = 2;
-    toolClick(3, 4);
-    EXPECT_EQ(screen->codePlane[cellIndex(3, 4)], 32);
-    EXPECT_EQ(screen->colourPlane[cellIndex(3, 4)], 14);
+    shownScreen(session).codes[cellIndex(3, 4)] = 81;
+    shownScreen(session).colours[cellIndex(3, 4)] = 2;
+    toolClick(session, 3, 4);
+    finishEvent();
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(3, 4)], 32);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(3, 4)], 14);
 }
 
 struct PickerCase {
@@ -34,8 +37,8 @@ std::ostream& operator<<(std::ostream& out, const PickerCase& c) {
 class PickerMapping : public ::testing::TestWithParam<PickerCase> {};
 
 TEST_P(PickerMapping, MapsIndexToScreenCode) {
-    editor.charset = GetParam().charset;
-    EXPECT_EQ(pickerScreenCode(GetParam().index), GetParam().code);
+    shownScreen(session).charset = GetParam().charset;
+    EXPECT_EQ(pickerScreenCode(session, GetParam().index), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PickerMapping,
@@ -59,64 +62,71 @@ TEST(PickerOrderTable, EachSetIsAPermutationOfTheFirst128Codes) {
 }
 
 TEST_F(CellEdits, PlotCellClipsToTheGrid) {
-    editor.selectedIndex = 1;
-    editor.selectedColour = 2;
-    uint8_t before[sizeof(ScreenBuffer)];
-    std::memcpy(before, screen, sizeof before);
-    plotCell(40, 0);
-    plotCell(-1, 3);
-    plotCell(5, 25);
-    EXPECT_EQ(std::memcmp(before, screen, sizeof before), 0);
-    plotCell(39, 24);
-    EXPECT_EQ(screen->codePlane[999], 1);
-    EXPECT_EQ(screen->colourPlane[999], 2);
+    session.editor.selectedIndex = 1;
+    session.editor.selectedColour = 2;
+    const std::vector<uint8_t> before = currentImage();
+    plotCell(session, 40, 0);
+    plotCell(session, -1, 3);
+    plotCell(session, 5, 25);
+    EXPECT_EQ(before, currentImage());
+    plotCell(session, 39, 24);
+    EXPECT_EQ(shownScreen(session).codes[999], 1);
+    EXPECT_EQ(shownScreen(session).colours[999], 2);
 }
 
 TEST_F(CellEdits, RightClickErasesTheCodeOnlyAndKeepsTheAnchor) {
     for (int32_t tool : {ToolPen, ToolLine, ToolFill}) {
-        editor.toolMode = tool;
-        editor.anchorColumn = 7;
-        editor.anchorRow = 8;
-        screen->codePlane[cellIndex(5, 5)] = 81;
-        screen->colourPlane[cellIndex(5, 5)] = 2;
-        eraseCell(5, 5);
-        EXPECT_EQ(screen->codePlane[cellIndex(5, 5)], 32);
-        EXPECT_EQ(screen->colourPlane[cellIndex(5, 5)], 2);
-        EXPECT_EQ(editor.anchorColumn, 7);
-        EXPECT_EQ(editor.anchorRow, 8);
+        session.editor.toolMode = tool;
+        session.editor.anchorColumn = 7;
+        session.editor.anchorRow = 8;
+        shownScreen(session).codes[cellIndex(5, 5)] = 81;
+        shownScreen(session).colours[cellIndex(5, 5)] = 2;
+        eraseCell(session, 5, 5);
+        finishEvent();
+        EXPECT_EQ(shownScreen(session).codes[cellIndex(5, 5)], 32);
+        EXPECT_EQ(shownScreen(session).colours[cellIndex(5, 5)], 2);
+        EXPECT_EQ(session.editor.anchorColumn, 7);
+        EXPECT_EQ(session.editor.anchorRow, 8);
     }
 }
 
 TEST_F(CellEdits, EraseOutsideTheGridChangesNothing) {
-    uint8_t before[sizeof(ScreenBuffer)];
-    std::memcpy(before, screen, sizeof before);
-    eraseCell(3, 25);
-    eraseCell(-1, 0);
-    eraseCell(40, 0);
-    EXPECT_EQ(std::memcmp(before, screen, sizeof before), 0);
+    const std::vector<uint8_t> before = currentImage();
+    eraseCell(session, 3, 25);
+    finishEvent();
+    eraseCell(session, -1, 0);
+    finishEvent();
+    eraseCell(session, 40, 0);
+    finishEvent();
+    EXPECT_EQ(before, currentImage());
 }
 
 TEST_F(CellEdits, ClearScreenKeepsTheEditingState) {
-    editor = {37, 3, 9, CharsetLower, ToolFill, 4, 5, 1, 2};
-    screen->codePlane[0] = 81;
-    screen->colourPlane[0] = 3;
-    clearScreen();
+    session.editor = {37, 3, ToolFill, 4, 5, 1, 2};
+    shownScreen(session).background = 9;
+    shownScreen(session).charset = CharsetLower;
+    shownScreen(session).codes[0] = 81;
+    shownScreen(session).colours[0] = 3;
+    clearScreen(session);
+    finishEvent();
     for (int i = 0; i < CellCount; ++i) {
-        ASSERT_EQ(screen->codePlane[i], 32);
-        ASSERT_EQ(screen->colourPlane[i], 14);
+        ASSERT_EQ(shownScreen(session).codes[i], 32);
+        ASSERT_EQ(shownScreen(session).colours[i], 14);
     }
-    EXPECT_EQ(editor.selectedIndex, 37);
-    EXPECT_EQ(editor.selectedColour, 3);
-    EXPECT_EQ(editor.backgroundColour, 9);
-    EXPECT_EQ(editor.toolMode, ToolFill);
-    EXPECT_EQ(editor.anchorColumn, 4);
-    EXPECT_EQ(editor.anchorRow, 5);
+    EXPECT_EQ(session.editor.selectedIndex, 37);
+    EXPECT_EQ(session.editor.selectedColour, 3);
+    EXPECT_EQ(shownScreen(session).background, 9);
+    EXPECT_EQ(session.editor.toolMode, ToolFill);
+    EXPECT_EQ(session.editor.anchorColumn, 4);
+    EXPECT_EQ(session.editor.anchorRow, 5);
 }
 
 TEST_F(CellEdits, PenDragPaintsOnlyWhenTheLeftButtonIsHeld) {
-    editor.selectedIndex = 1;
-    toolMove(2, 2, false);
-    EXPECT_EQ(screen->codePlane[cellIndex(2, 2)], 32);
-    toolMove(2, 2, true);
-    EXPECT_EQ(screen->codePlane[cellIndex(2, 2)], 1);
+    session.editor.selectedIndex = 1;
+    toolMove(session, 2, 2, false);
+    finishEvent();
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(2, 2)], 32);
+    toolMove(session, 2, 2, true);
+    finishEvent();
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(2, 2)], 1);
 }

@@ -5,10 +5,10 @@
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/history.h"
 #include "model/picker_order.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
@@ -30,12 +30,12 @@ class PickEveryCode : public ProgramTest, public ::testing::WithParamInterface<i
 TEST_P(PickEveryCode, SelectsTheIndexThatShowsTheCellsCode) {
     routeMenu(GetParam() == CharsetLower ? MenuLower : MenuUpper);
     for (int32_t code = 0; code < 256; ++code) {
-        screen->codePlane[cellIndex(7, 3)] = uint8_t(code);
-        screen->colourPlane[cellIndex(7, 3)] = uint8_t(code % 16);
+        shownScreen(session).codes[cellIndex(7, 3)] = uint8_t(code);
+        shownScreen(session).colours[cellIndex(7, 3)] = uint8_t(code % 16);
         routeView(MiddleClick, 7, 3);
-        EXPECT_EQ(pickerScreenCode(editor.selectedIndex), code);
-        EXPECT_EQ(editor.selectedIndex & 128, code & 128);
-        EXPECT_EQ(editor.selectedColour, code % 16);
+        EXPECT_EQ(pickerScreenCode(session, session.editor.selectedIndex), code);
+        EXPECT_EQ(session.editor.selectedIndex & 128, code & 128);
+        EXPECT_EQ(session.editor.selectedColour, code % 16);
     }
 }
 
@@ -43,51 +43,51 @@ INSTANTIATE_TEST_SUITE_P(BothSets, PickEveryCode, ::testing::Values(CharsetUpper
                          [](const auto& info) { return charsetName(info.param); });
 
 TEST_F(Pick, KnownIndicesAndTheLowBitsOfALoadedColour) {
-    screen->codePlane[0] = 235;
-    screen->colourPlane[0] = 17;
+    shownScreen(session).codes[0] = 235;
+    shownScreen(session).colours[0] = 17;
     routeView(MiddleClick, 0, 0);
-    EXPECT_EQ(editor.selectedIndex, 200);
-    EXPECT_EQ(editor.selectedColour, 1);
+    EXPECT_EQ(session.editor.selectedIndex, 200);
+    EXPECT_EQ(session.editor.selectedColour, 1);
     routeMenu(MenuLower);
-    screen->codePlane[0] = 184;
+    shownScreen(session).codes[0] = 184;
     routeView(MiddleClick, 0, 0);
-    EXPECT_EQ(editor.selectedIndex, 200);
+    EXPECT_EQ(session.editor.selectedIndex, 200);
 }
 
 TEST_F(Pick, InEveryToolChangesNoCellMakesNoStepAndRedrawsThePicker) {
-    screen->codePlane[cellIndex(4, 4)] = 81;
-    screen->colourPlane[cellIndex(4, 4)] = 2;
+    shownScreen(session).codes[cellIndex(4, 4)] = 81;
+    shownScreen(session).colours[cellIndex(4, 4)] = 2;
     for (int32_t tool : {MenuPen, MenuLine, MenuFill, MenuText, MenuSelect}) {
         routeMenu(tool);
-        editor.selectedIndex = 0;
-        editor.selectedColour = 14;
-        const ScreenBuffer before = *screen;
+        session.editor.selectedIndex = 0;
+        session.editor.selectedColour = 14;
+        const Screen before = shownScreen(session);
         const int64_t pickerShown = canvasShowCount(PickerCanvas);
         routeView(MiddleClick, 4, 4);
-        EXPECT_EQ(pickerScreenCode(editor.selectedIndex), 81) << tool;
-        EXPECT_EQ(editor.selectedColour, 2) << tool;
-        EXPECT_EQ(0, std::memcmp(before.codePlane, screen->codePlane, 2 * CellCount)) << tool;
+        EXPECT_EQ(pickerScreenCode(session, session.editor.selectedIndex), 81) << tool;
+        EXPECT_EQ(session.editor.selectedColour, 2) << tool;
+        EXPECT_EQ(before.codes == shownScreen(session).codes && before.colours == shownScreen(session).colours, true) << tool;
         EXPECT_EQ(canvasShowCount(PickerCanvas), pickerShown + 1) << tool;
-        EXPECT_FALSE(canUndo()) << tool;
+        EXPECT_FALSE(canUndo(session)) << tool;
     }
 }
 
 TEST_F(Pick, OutsideTheGridChangesNothing) {
-    editor.selectedIndex = 5;
-    editor.selectedColour = 3;
+    session.editor.selectedIndex = 5;
+    session.editor.selectedColour = 3;
     const int64_t pickerShown = canvasShowCount(PickerCanvas);
     routeView(MiddleClick, 6, 25);
     routeView(MiddleClick, -2, 3);
-    EXPECT_EQ(editor.selectedIndex, 5);
-    EXPECT_EQ(editor.selectedColour, 3);
+    EXPECT_EQ(session.editor.selectedIndex, 5);
+    EXPECT_EQ(session.editor.selectedColour, 3);
     EXPECT_EQ(canvasShowCount(PickerCanvas), pickerShown);
 }
 
 TEST_F(Pick, ThenAPenClickPaintsThePickedCell) {
-    screen->codePlane[cellIndex(1, 1)] = 160;
-    screen->colourPlane[cellIndex(1, 1)] = 7;
+    shownScreen(session).codes[cellIndex(1, 1)] = 160;
+    shownScreen(session).colours[cellIndex(1, 1)] = 7;
     routeView(MiddleClick, 1, 1);
     routeView(LeftClick, 9, 9);
-    EXPECT_EQ(screen->codePlane[cellIndex(9, 9)], 160);
-    EXPECT_EQ(screen->colourPlane[cellIndex(9, 9)], 7);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(9, 9)], 160);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(9, 9)], 7);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "support/sha256.h"
 #include "c64/char_rom.h"
 #include "support/test_names.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "app/menu_bar.h"
+#include "app/event_loop.h"
 #include "app/menu_commands.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
@@ -30,8 +30,8 @@ struct CharsetStep {
 using CharsetCommands = ProgramTest;
 
 TEST_F(CharsetCommands, RebuildTheGlyphsAndRedrawBothViews) {
-    screen->codePlane[0] = 1;
-    screen->colourPlane[0] = 1;
+    shownScreen(session).codes[0] = 1;
+    shownScreen(session).colours[0] = 1;
     const CharsetStep steps[] = {{MenuLower, CharsetLower, Blue, Blue},
                                  {MenuLower, CharsetLower, Blue, Blue},
                                  {MenuUpper, CharsetUpper, White, LightBlue},
@@ -40,10 +40,11 @@ TEST_F(CharsetCommands, RebuildTheGlyphsAndRedrawBothViews) {
         const int64_t screenFrames = canvasShowCount(ScreenCanvas);
         const int64_t pickerFrames = canvasShowCount(PickerCanvas);
         handleMenuCommand(step.command);
-        EXPECT_EQ(editor.charset, step.charset);
+        finishEvent();
+        EXPECT_EQ(shownScreen(session).charset, step.charset);
         EXPECT_EQ(menuChecked(MenuLower), step.charset == CharsetLower);
         EXPECT_EQ(menuChecked(MenuUpper), step.charset == CharsetUpper);
-        EXPECT_EQ(std::memcmp(GlyphSet, CharRom + 1024 * step.charset, 1024), 0);
+        EXPECT_EQ(std::memcmp(session.glyphSet, CharRom + 1024 * step.charset, 1024), 0);
         EXPECT_EQ(canvasShowCount(ScreenCanvas), screenFrames + 1);
         EXPECT_EQ(canvasShowCount(PickerCanvas), pickerFrames + 1);
         EXPECT_EQ(canvasPixel(ScreenCanvas, 3, 5), step.screenPixel);

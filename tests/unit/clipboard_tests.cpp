@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "app/event_loop.h"
+#include "support/picture_image.h"
 #include "app/menu_bar.h"
 #include "formats/cell_block_format.h"
 #include "formats/cell_text.h"
 #include "formats/image_format.h"
 #include "model/brush.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/history.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/selection.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -37,10 +38,10 @@ void selectCells(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t 
     routeView(LeftClick, toColumn, toRow);
 }
 
-std::vector<uint8_t> picture() { return std::vector<uint8_t>(screen->codePlane, screen->codePlane + 2 * CellCount); }
+std::vector<uint8_t> picture() { return currentImage(); }
 
 CellBlock block(int32_t columns, int32_t rows, std::vector<uint8_t> codes, std::vector<uint8_t> colours) {
-    return CellBlock{columns, rows, CharsetUpper, std::move(codes), std::move(colours)};
+    return CellBlock{columns, rows, std::move(codes), std::move(colours)};
 }
 
 const std::vector<uint8_t>* clipboardForm(const std::string& type) {
@@ -65,18 +66,18 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         for (int32_t cell = 0; cell < CellCount; ++cell) {
-            screen->codePlane[cell] = uint8_t(cell * 7);
-            screen->colourPlane[cell] = uint8_t(cell % 16);
+            shownScreen(session).codes[cell] = uint8_t(cell * 7);
+            shownScreen(session).colours[cell] = uint8_t(cell % 16);
         }
-        clearHistory();
+        clearHistory(session);
     }
     // Cells (2, 3) to (4, 4) as they are now.
     static CellBlock cellsOfTheSelection() {
         CellBlock cells = block(3, 2, {}, {});
         for (int32_t row = 3; row <= 4; ++row)
             for (int32_t column = 2; column <= 4; ++column) {
-                cells.codes.push_back(screen->codePlane[cellIndex(column, row)]);
-                cells.colours.push_back(screen->colourPlane[cellIndex(column, row)]);
+                cells.codes.push_back(shownScreen(session).codes[cellIndex(column, row)]);
+                cells.colours.push_back(shownScreen(session).colours[cellIndex(column, row)]);
             }
         return cells;
     }
@@ -96,7 +97,7 @@ TEST_F(Clipboard, CopyPutsTheCellsAPngAndTheTextOfTheSelection) {
     EXPECT_EQ(*clipboardForm("image/png"), exportCellsPng(cells, 6));
     EXPECT_EQ(fake.clipboardText, cellBlockText(cells));
     EXPECT_EQ(picture(), before);
-    EXPECT_FALSE(canUndo());
+    EXPECT_FALSE(canUndo(session));
 }
 
 TEST_F(Clipboard, CopyAndCutWithoutASelectionLeaveClipboardAndPictureAlone) {
@@ -121,7 +122,7 @@ TEST_F(Clipboard, CutCopiesThenBlanksTheSelectionKeepingItsColoursInOneStep) {
     for (int32_t row = 3; row <= 4; ++row)
         for (int32_t column = 2; column <= 4; ++column) expected[size_t(cellIndex(column, row))] = BlankCode;
     EXPECT_EQ(picture(), expected);
-    EXPECT_EQ(undoStepCount(), 1);
+    EXPECT_EQ(undoStepCount(session), 1);
     routeMenu(MenuUndo);
     EXPECT_EQ(picture(), before);
 }
@@ -129,21 +130,21 @@ TEST_F(Clipboard, CutCopiesThenBlanksTheSelectionKeepingItsColoursInOneStep) {
 TEST_F(Clipboard, PastedCellsFollowThePointerUntilAClickStampsThem) {
     putCellsOnClipboard(block(2, 1, {160, 160}, {2, 5}));
     routeMenu(MenuPaste);
-    ASSERT_TRUE(brushPresent());
+    ASSERT_TRUE(brushPresent(session));
     const std::vector<uint8_t> before = picture();
     routeView(PointerMove, 10, 12);
-    EXPECT_TRUE(viewCellIs(10, 12, Palette[2]));
-    EXPECT_TRUE(viewCellIs(11, 12, Palette[5]));
+    EXPECT_TRUE(viewCellIs(10, 12, session.palette[2]));
+    EXPECT_TRUE(viewCellIs(11, 12, session.palette[5]));
     routeView(PointerMove, 30, 1);
-    EXPECT_TRUE(viewCellIs(30, 1, Palette[2]));
-    EXPECT_FALSE(viewCellIs(10, 12, Palette[2]));
+    EXPECT_TRUE(viewCellIs(30, 1, session.palette[2]));
+    EXPECT_FALSE(viewCellIs(10, 12, session.palette[2]));
     EXPECT_EQ(picture(), before);
     routeView(LeftClick, 30, 1);
-    EXPECT_EQ(screen->codePlane[cellIndex(30, 1)], 160);
-    EXPECT_EQ(screen->colourPlane[cellIndex(30, 1)], 2);
-    EXPECT_EQ(screen->codePlane[cellIndex(31, 1)], 160);
-    EXPECT_EQ(screen->colourPlane[cellIndex(31, 1)], 5);
-    EXPECT_TRUE(brushPresent());
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(30, 1)], 160);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(30, 1)], 2);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(31, 1)], 160);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(31, 1)], 5);
+    EXPECT_TRUE(brushPresent(session));
 }
 
 // Control+V and Edit > Paste carry no pointer position of their own.
@@ -151,8 +152,8 @@ TEST_F(Clipboard, PastedCellsShowAtOnceWhereThePointerWasLastSeen) {
     routeView(PointerMove, 10, 12);
     putCellsOnClipboard(block(1, 1, {160}, {2}));
     routeMenu(MenuPaste);
-    EXPECT_TRUE(viewCellIs(10, 12, Palette[2]));
-    EXPECT_FALSE(viewCellIs(0, 0, Palette[2]));
+    EXPECT_TRUE(viewCellIs(10, 12, session.palette[2]));
+    EXPECT_FALSE(viewCellIs(0, 0, session.palette[2]));
 }
 
 TEST_F(Clipboard, EachStampIsOneStep) {
@@ -164,8 +165,8 @@ TEST_F(Clipboard, EachStampIsOneStep) {
     routeView(PointerMove, 20, 20, ButtonLeft);
     routeView(PointerMove, 21, 20, ButtonLeft);
     routeView(LeftClick, 21, 20);
-    EXPECT_EQ(undoStepCount(), 2);
-    EXPECT_EQ(screen->codePlane[cellIndex(20, 20)], uint8_t(cellIndex(20, 20) * 7));
+    EXPECT_EQ(undoStepCount(session), 2);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(20, 20)], uint8_t(cellIndex(20, 20) * 7));
     routeMenu(MenuUndo);
     EXPECT_EQ(picture(), afterFirst);
 }
@@ -189,8 +190,10 @@ TEST_P(StampsAtTheEdge, KeepWhatLandsInTheGrid) {
                 expected[size_t(cell)] = cells.codes[size_t(3 * y + x)];
                 expected[size_t(CellCount + cell)] = cells.colours[size_t(3 * y + x)];
             }
-    takeUpBrush(cells);
-    stampBrush(GetParam().column, GetParam().row);
+    takeUpBrush(session, cells);
+    finishEvent();
+    stampBrush(session, GetParam().column, GetParam().row);
+    finishEvent();
     EXPECT_EQ(picture(), expected);
 }
 
@@ -205,10 +208,10 @@ TEST_F(Clipboard, ARightClickPutsTheBrushAwayAndErasesNothing) {
     routeMenu(MenuPaste);
     const std::vector<uint8_t> before = picture();
     routeView(RightClick, 3, 3);
-    EXPECT_FALSE(brushPresent());
+    EXPECT_FALSE(brushPresent(session));
     EXPECT_EQ(picture(), before);
     routeView(RightClick, 3, 3);
-    EXPECT_EQ(screen->codePlane[cellIndex(3, 3)], BlankCode);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(3, 3)], BlankCode);
 }
 
 TEST_F(Clipboard, ChoosingAToolPutsTheBrushAwayAndRedrawsNothing) {
@@ -216,7 +219,7 @@ TEST_F(Clipboard, ChoosingAToolPutsTheBrushAwayAndRedrawsNothing) {
     routeMenu(MenuPaste);
     const int64_t shown = canvasShowCount(ScreenCanvas);
     routeMenu(MenuFill);
-    EXPECT_FALSE(brushPresent());
+    EXPECT_FALSE(brushPresent(session));
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown);
 }
 
@@ -230,22 +233,22 @@ TEST_F(Clipboard, PasteRedrawsOnce) {
 TEST_F(Clipboard, PastedTextTakesTheSelectedColour) {
     fake.clipboardHoldsText = true;
     fake.clipboardText = U"HI!\n●";
-    editor.selectedColour = 5;
+    session.editor.selectedColour = 5;
     routeMenu(MenuPaste);
-    ASSERT_TRUE(brushPresent());
-    EXPECT_EQ(brush.columns, 3);
-    EXPECT_EQ(brush.rows, 2);
-    EXPECT_EQ(brush.codes, (std::vector<uint8_t>{8, 9, 33, 81, 32, 32}));
-    EXPECT_EQ(brush.colours, std::vector<uint8_t>(6, 5));
+    ASSERT_TRUE(brushPresent(session));
+    EXPECT_EQ(session.brush.cells.columns, 3);
+    EXPECT_EQ(session.brush.cells.rows, 2);
+    EXPECT_EQ(session.brush.cells.codes, (std::vector<uint8_t>{8, 9, 33, 81, 32, 32}));
+    EXPECT_EQ(session.brush.cells.colours, std::vector<uint8_t>(6, 5));
 }
 
 TEST_F(Clipboard, PastedImageOfExactCellsGivesThoseCells) {
     const CellBlock cells = block(2, 1, {81, 42}, {2, 7});
     fake.clipboardImage = exportCellsPng(cells, 6);
     routeMenu(MenuPaste);
-    ASSERT_TRUE(brushPresent());
-    EXPECT_EQ(brush.codes, cells.codes);
-    EXPECT_EQ(brush.colours, cells.colours);
+    ASSERT_TRUE(brushPresent(session));
+    EXPECT_EQ(session.brush.cells.codes, cells.codes);
+    EXPECT_EQ(session.brush.cells.colours, cells.colours);
     EXPECT_EQ(fake.busyPointer, 0);
 }
 
@@ -256,21 +259,21 @@ TEST_F(Clipboard, TheProgramsOwnCellsComeFirst) {
     fake.clipboardHoldsText = true;
     fake.clipboardText = U"text";
     routeMenu(MenuPaste);
-    EXPECT_EQ(brush.codes, cells.codes);
-    EXPECT_EQ(brush.colours, cells.colours);
+    EXPECT_EQ(session.brush.cells.codes, cells.codes);
+    EXPECT_EQ(session.brush.cells.colours, cells.colours);
 }
 
 TEST_F(Clipboard, AnUnreadableImageGivesWayToTextOrSaysWhy) {
     fake.clipboardImage = {'n', 'o', 't'};
     routeMenu(MenuPaste);
-    EXPECT_FALSE(brushPresent());
+    EXPECT_FALSE(brushPresent(session));
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].caption, "Paste");
     EXPECT_EQ(fake.messages[0].text.rfind("The clipboard's image: not an image that can be read (", 0), 0u);
     fake.clipboardHoldsText = true;
     fake.clipboardText = U"A";
     routeMenu(MenuPaste);
-    EXPECT_TRUE(brushPresent());
+    EXPECT_TRUE(brushPresent(session));
     EXPECT_EQ(fake.messages.size(), 1u);
 }
 
@@ -278,7 +281,7 @@ TEST_F(Clipboard, PasteIsGreyedUntilTheClipboardHoldsSomethingToPaste) {
     routeMenu(MenuPen);
     EXPECT_FALSE(menuEnabled(MenuPaste));
     routeMenu(MenuPaste);
-    EXPECT_FALSE(brushPresent());
+    EXPECT_FALSE(brushPresent(session));
     fake.clipboardForms = {{"application/x-other", {1}}};
     routeMenu(MenuPen);
     EXPECT_FALSE(menuEnabled(MenuPaste));
@@ -290,12 +293,12 @@ TEST_F(Clipboard, PasteIsGreyedUntilTheClipboardHoldsSomethingToPaste) {
 TEST_F(Clipboard, InsertAndDeleteKeepTheirMeaningWithTheBrushUp) {
     putCellsOnClipboard(block(1, 1, {81}, {2}));
     routeMenu(MenuPaste);
-    const uint8_t lastOfRow = screen->codePlane[cellIndex(39, 7)];
+    const uint8_t lastOfRow = shownScreen(session).codes[cellIndex(39, 7)];
     postViewEvent(ScreenCanvas, KeyDown, {16 * 5 + 8, 16 * 7 + 8, 0, KeyInsert, 0});
     takeNextEvent();
     routeEvent();
-    EXPECT_EQ(screen->codePlane[cellIndex(6, 7)], uint8_t(cellIndex(5, 7) * 7));
-    EXPECT_NE(screen->codePlane[cellIndex(39, 7)], lastOfRow);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(6, 7)], uint8_t(cellIndex(5, 7) * 7));
+    EXPECT_NE(shownScreen(session).codes[cellIndex(39, 7)], lastOfRow);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/picker_order.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
 #include "support/test_names.h"
@@ -69,31 +69,31 @@ std::string describe(const Event& event) {
 }
 
 // Which cells an event may change, given the state before it.
-bool changeAllowed(const Event& event, const ScreenBuffer& before, const EditorState& state, std::string& why) {
-    const uint8_t* oldCodes = before.codePlane;
-    const uint8_t* oldColours = before.colourPlane;
-    const uint8_t selectedCode = uint8_t(pickerCodeIn(state.charset, state.selectedIndex));
+bool changeAllowed(const Event& event, const Screen& before, const EditorState& state, std::string& why) {
+    const uint8_t* oldCodes = before.codes.data();
+    const uint8_t* oldColours = before.colours.data();
+    const uint8_t selectedCode = uint8_t(pickerCodeIn(before.charset, state.selectedIndex));
     const uint8_t selectedColour = uint8_t(state.selectedColour);
     const bool screenView = event.kind == ViewEvent && event.view == ScreenCanvas;
     const int32_t column = event.data.pointerX / 16;
     const int32_t row = event.data.pointerY / 16;
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        const bool codeChanged = screen->codePlane[cell] != oldCodes[cell];
-        const bool colourChanged = screen->colourPlane[cell] != oldColours[cell];
+        const bool codeChanged = shownScreen(session).codes[cell] != oldCodes[cell];
+        const bool colourChanged = shownScreen(session).colours[cell] != oldColours[cell];
         if (!codeChanged && !colourChanged) continue;
         const bool pointerCell = cellInGrid(column, row) && cell == cellIndex(column, row);
         const bool paintedWithSelection =
-            screen->codePlane[cell] == selectedCode && screen->colourPlane[cell] == selectedColour;
+            shownScreen(session).codes[cell] == selectedCode && shownScreen(session).colours[cell] == selectedColour;
         bool allowed = false;
         // What undo and redo put back is checked against whole copies by the history's own storm.
         if (event.kind == MenuEvent && (event.menuId == MenuUndo || event.menuId == MenuRedo))
             allowed = true;
         else if (event.kind == MenuEvent && event.menuId == MenuClearScreen)
-            allowed = screen->codePlane[cell] == BlankCode && screen->colourPlane[cell] == BlankColour;
+            allowed = shownScreen(session).codes[cell] == BlankCode && shownScreen(session).colours[cell] == BlankColour;
         else if (screenView && event.type == PointerMove)
             allowed = state.toolMode == ToolPen && (event.data.buttons & ButtonLeft) && pointerCell && paintedWithSelection;
         else if (screenView && event.type == RightClick)
-            allowed = pointerCell && !colourChanged && screen->codePlane[cell] == BlankCode;
+            allowed = pointerCell && !colourChanged && shownScreen(session).codes[cell] == BlankCode;
         else if (screenView && event.type == LeftClick)
             // The text and select tools change no cell with a click.
             allowed = paintedWithSelection && (state.toolMode != ToolPen || pointerCell) &&
@@ -102,7 +102,7 @@ bool changeAllowed(const Event& event, const ScreenBuffer& before, const EditorS
             // Typing writes in the selected colour; Backspace makes a space in the cell's own colour.
             allowed = event.data.key == KeyInsert || event.data.key == KeyDelete ||
                       (state.toolMode == ToolText &&
-                       (screen->colourPlane[cell] == selectedColour || (!colourChanged && screen->codePlane[cell] == BlankCode)));
+                       (shownScreen(session).colours[cell] == selectedColour || (!colourChanged && shownScreen(session).codes[cell] == BlankCode)));
         if (!allowed) {
             why = "cell " + std::to_string(cell) + " changed";
             return false;
@@ -115,17 +115,17 @@ bool changeAllowed(const Event& event, const ScreenBuffer& before, const EditorS
 int64_t firstFailure(const std::vector<Event>& events, std::string& why) {
     startFakeProgram();
     for (size_t i = 0; i < events.size(); ++i) {
-        const ScreenBuffer before = *screen;
-        const EditorState state = editor;
+        const Screen before = shownScreen(session);
+        const EditorState state = session.editor;
         postEvent(events[i]);
         takeNextEvent();
         routeEvent();
-        if (!(editor.anchorColumn == -1 && editor.anchorRow == -1) && (editor.anchorColumn < 0 || editor.anchorRow < 0))
-            why = "anchor (" + std::to_string(editor.anchorColumn) + ", " + std::to_string(editor.anchorRow) + ")";
-        else if (editor.selectedIndex < 0 || editor.selectedIndex > 255)
-            why = "selectedIndex " + std::to_string(editor.selectedIndex);
-        else if (editor.selectedColour < 0 || editor.selectedColour > 15)
-            why = "selectedColour " + std::to_string(editor.selectedColour);
+        if (!(session.editor.anchorColumn == -1 && session.editor.anchorRow == -1) && (session.editor.anchorColumn < 0 || session.editor.anchorRow < 0))
+            why = "anchor (" + std::to_string(session.editor.anchorColumn) + ", " + std::to_string(session.editor.anchorRow) + ")";
+        else if (session.editor.selectedIndex < 0 || session.editor.selectedIndex > 255)
+            why = "selectedIndex " + std::to_string(session.editor.selectedIndex);
+        else if (session.editor.selectedColour < 0 || session.editor.selectedColour > 15)
+            why = "selectedColour " + std::to_string(session.editor.selectedColour);
         else if (!changeAllowed(events[i], before, state, why))
             ;
         else

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include "file/file_commands.h"
+#include "app/loaded_files.h"
+#include "app/event_loop.h"
+#include "support/picture_image.h"
 #include "file/raw_text_file.h"
 #include "model/cell_edits.h"
 #include "file_system/path_parts.h"
@@ -12,7 +15,7 @@
 using FileCommands = FileTest;
 
 TEST_F(FileCommands, DialogsStartInLastDirectoryWithTheFilter) {
-    lastDirectory = folderDirectory();
+    session.lastDirectory = folderDirectory();
     postMenuEvent(MenuOpen);
     runNextEvent();
     postMenuEvent(MenuSave);
@@ -31,8 +34,9 @@ TEST_F(FileCommands, CancellingEitherDialogDoesNothing) {
     const PictureSnapshot before = takeSnapshot();
     const int64_t screenDrawn = canvasShowCount(ScreenCanvas);
     const int64_t pickerDrawn = canvasShowCount(PickerCanvas);
-    openCommand();
-    saveCommand();
+    installLoadedFile(session, openCommand(session));
+    finishEvent();
+    saveCommand(session);
     EXPECT_TRUE(fake.messages.empty());
     expectSnapshot(before);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), screenDrawn);
@@ -51,8 +55,8 @@ struct OpenCase {
     std::vector<Message> messages;
     int32_t leadingBytesReplaced;  // of the 2000-byte picture image
     BackgroundAfter background;
-    bool checkMarkFollows;
-    bool screenRedrawn;            // and lastDirectory set to the file's folder
+    bool loadedWhole;              // the first read took the file as a picture file, and redrew the picker
+    bool screenRedrawn;            // and session.lastDirectory set to the file's folder
 };
 
 class OpenCommand : public FileTest, public ::testing::WithParamInterface<OpenCase> {
@@ -94,11 +98,12 @@ void OpenCommand::openAndCheck(const OpenCase& c, const std::string& path, const
     std::copy(bytes.begin(), bytes.begin() + c.leadingBytesReplaced, expected.image.begin());
     if (c.background == BackgroundZero) expected.background = 0;
     if (c.background == BackgroundFromFile) expected.background = 11;
-    if (c.checkMarkFollows) expected.checked = 11;
+    // The background's check mark shows the background the picture has now, whichever read set it.
+    if (c.background != BackgroundKept) expected.checked = expected.background;
     if (c.screenRedrawn) expected.directory = folderDirectory();
     expectSnapshot(expected);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), screenDrawn + (c.screenRedrawn ? 1 : 0));
-    EXPECT_EQ(canvasShowCount(PickerCanvas), pickerDrawn + (c.checkMarkFollows ? 1 : 0));
+    EXPECT_EQ(canvasShowCount(PickerCanvas), pickerDrawn + (c.loadedWhole ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +122,8 @@ TEST_F(FileCommands, OpenOfAFolderReportsBothReadsAndChangesNothing) {
     paintKnownPicture();
     const PictureSnapshot before = takeSnapshot();
     fake.openAnswers.push_back(at("pic.rawtext"));
-    openCommand();
+    installLoadedFile(session, openCommand(session));
+    finishEvent();
     EXPECT_EQ(fake.messages, (std::vector<FakeMessage>{unknownSize(at("pic.rawtext")), errorRead(at("pic.rawtext"))}));
     expectSnapshot(before);
 }
@@ -142,7 +148,7 @@ TEST_P(SaveNames, AppendsTheExtensionOnlyWhenAsked) {
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{GetParam().saved});
     EXPECT_TRUE(sameBytes(expected, readBytes(at(GetParam().saved))));
-    EXPECT_EQ(lastDirectory, folderDirectory());
+    EXPECT_EQ(session.lastDirectory, folderDirectory());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveNames,
@@ -158,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveNames,
 TEST_F(FileCommands, SaveOfABareShortNameGoesToTheCurrentDirectory) {
     ASSERT_EQ(chdir(folder.c_str()), 0);
     fake.saveAnswers.push_back({"ab", 0});
-    saveCommand();
+    saveCommand(session);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"ab.rawtext"});
     EXPECT_EQ(readBytes(at("ab.rawtext")).size(), 2001u);
-    EXPECT_EQ(lastDirectory, "");
+    EXPECT_EQ(session.lastDirectory, "");
 }
 
 enum SaveTarget {
@@ -226,16 +232,16 @@ TEST_P(SaveOver, AsksReportsAndKeepsTheEarlierFileUnlessReplaced) {
     fake.yesNoAnswers.push_back(c.answerYes);
     fake.saveAnswers.push_back({path, 0});
     if (c.target == FullDisk) limitFileSize(500);
-    saveCommand();
+    saveCommand(session);
     limitFileSize(-1);
 
     std::vector<FakeMessage> messages;
     if (c.asked) messages.push_back(overwriteQuestion());
     if (c.errorWrite) messages.push_back(errorWrite(path));
     EXPECT_EQ(fake.messages, messages);
-    // lastDirectory moves once the file is created, even if writing it fails afterwards.
+    // session.lastDirectory moves once the file is created, even if writing it fails afterwards.
     const bool created = c.replaced || c.target == FullDisk;
-    EXPECT_EQ(lastDirectory, created ? directoryPart(path) : "/before/");
+    EXPECT_EQ(session.lastDirectory, created ? directoryPart(path) : "/before/");
     if (c.replaced) {
         EXPECT_TRUE(sameBytes(picture, readBytes(path)));
     } else if (c.target == FolderNamedLikeFile) {
@@ -273,7 +279,7 @@ TEST_F(FileCommands, ReplacedFileKeepsItsPermissions) {
     writeBytes(at("pic.rawtext"), patternBytes(2001, 43));
     ASSERT_EQ(chmod(at("pic.rawtext").c_str(), 0640), 0);
     fake.saveAnswers.push_back({at("pic.rawtext"), 0});
-    saveCommand();
+    saveCommand(session);
     EXPECT_EQ(fake.messages, std::vector<FakeMessage>{overwriteQuestion()});
     EXPECT_EQ(permissionsOf(at("pic.rawtext")), 0640u);
 }
@@ -281,40 +287,43 @@ TEST_F(FileCommands, ReplacedFileKeepsItsPermissions) {
 // Bytes the editor never writes itself (colour 30, background 200) survive a save and a load.
 TEST_F(FileCommands, SaveThenLoadRestoresEveryByte) {
     const std::vector<uint8_t> image = patternBytes(2000, 44);
-    std::memcpy(pictureImage(), image.data(), image.size());
-    screen->colourPlane[7] = 30;
-    editor.backgroundColour = 200;
+    setPictureImage(image.data(), image.size());
+    shownScreen(session).colours[7] = 30;
+    shownScreen(session).background = 200;
     const std::vector<uint8_t> saved = currentImage();
     fake.saveAnswers.push_back({at("pic"), 0});
-    saveCommand();
+    saveCommand(session);
     const std::vector<uint8_t> file = readBytes(at("pic.rawtext"));
     ASSERT_EQ(file.size(), 2001u);
     EXPECT_EQ(file[1007], 30);
     EXPECT_EQ(file[2000], 200);
 
-    clearScreen();
-    editor.backgroundColour = 3;
-    updateBackgroundMenu();
-    lastDirectory = "/before/";
+    clearScreen(session);
+
+    finishEvent();
+    shownScreen(session).background = 3;
+    updateModeMenu();
+    session.lastDirectory = "/before/";
     postDropEvent(at("pic.rawtext"));
     runNextEvent();
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(sameBytes(saved, currentImage()));
-    EXPECT_EQ(screen->colourPlane[7], 30);
-    EXPECT_EQ(editor.backgroundColour, 200);
+    EXPECT_EQ(shownScreen(session).colours[7], 30);
+    EXPECT_EQ(shownScreen(session).background, 200);
     EXPECT_EQ(checkedBackground(), -1);
-    EXPECT_EQ(lastDirectory, folderDirectory());
+    EXPECT_EQ(session.lastDirectory, folderDirectory());
 
     fake.saveAnswers.push_back({at("again.rawtext"), 0});
-    saveCommand();
+    saveCommand(session);
     EXPECT_TRUE(sameBytes(file, readBytes(at("again.rawtext"))));
 }
 
 TEST_F(FileCommands, SaveDialogStartsWhereTheLastFileWasLoaded) {
     writeBytes(at("pic.rawtext"), patternBytes(2001, 45));
     fake.openAnswers.push_back(at("pic.rawtext"));
-    openCommand();
-    saveCommand();
+    installLoadedFile(session, openCommand(session));
+    finishEvent();
+    saveCommand(session);
     ASSERT_EQ(fake.dialogCalls.size(), 2u);
     EXPECT_EQ(fake.dialogCalls[1].startDirectory, folderDirectory());
 }

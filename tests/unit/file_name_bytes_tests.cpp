@@ -10,19 +10,19 @@ TEST_F(FileTest, SaveWritesUnderANameThatIsNotUtf8) {
     const std::string name = "Bild \xFF\xFE.rawtext";
     paintKnownPicture();
     std::vector<uint8_t> expected = currentImage();
-    expected.push_back(uint8_t(editor.backgroundColour));
+    expected.push_back(uint8_t(shownScreen(session).background));
     fake.saveAnswers.push_back({at(name), 0});
-    saveCommand();
+    saveCommand(session);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{name});
     EXPECT_TRUE(sameBytes(expected, readBytes(at(name))));
-    EXPECT_EQ(lastDirectory, folderDirectory());
+    EXPECT_EQ(session.lastDirectory, folderDirectory());
 }
 
 TEST_F(FileTest, SaveIntoAMissingFolderNamesItByItsBytes) {
     const std::string path = at("weg\xE9/pic.rawtext");
     fake.saveAnswers.push_back({path, 0});
-    saveCommand();
+    saveCommand(session);
     EXPECT_EQ(fake.messages, (std::vector<FakeMessage>{errorWrite(path)}));
 }
 

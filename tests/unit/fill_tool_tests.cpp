@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "model/editor_state.h"
+#include "app/editor_session.h"
+#include "app/event_loop.h"
+#include "support/routed_events.h"
 #include "model/fill_tool.h"
 #include "model/picker_order.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/tool_dispatch.h"
 #include "platform/canvas.h"
 #include "support/program_fixture.h"
+#include "support/picture_image.h"
 
 namespace {
 constexpr uint8_t Wall = 81;
@@ -29,8 +32,8 @@ void drawSketch(const Sketch& sketch) {
     for (int32_t row = 0; row < GridRows; ++row)
         for (int32_t column = 0; column < GridColumns; ++column) {
             const int32_t cell = cellIndex(column, row);
-            screen->codePlane[cell] = sketch[row][column] == '#' ? Wall : BlankCode;
-            screen->colourPlane[cell] = static_cast<uint8_t>(cell % 13);
+            shownScreen(session).codes[cell] = sketch[row][column] == '#' ? Wall : BlankCode;
+            shownScreen(session).colours[cell] = static_cast<uint8_t>(cell % 13);
         }
 }
 
@@ -41,16 +44,16 @@ void expectFilledAsSketched(const Sketch& sketch) {
             SCOPED_TRACE(::testing::Message() << "cell (" << column << "," << row << ")");
             switch (sketch[row][column]) {
                 case '*':
-                    ASSERT_EQ(screen->codePlane[cell], FillCode);
-                    ASSERT_EQ(screen->colourPlane[cell], FillColour);
+                    ASSERT_EQ(shownScreen(session).codes[cell], FillCode);
+                    ASSERT_EQ(shownScreen(session).colours[cell], FillColour);
                     break;
                 case '#':
-                    ASSERT_EQ(screen->codePlane[cell], Wall);
-                    ASSERT_EQ(screen->colourPlane[cell], cell % 13);
+                    ASSERT_EQ(shownScreen(session).codes[cell], Wall);
+                    ASSERT_EQ(shownScreen(session).colours[cell], cell % 13);
                     break;
                 default:
-                    ASSERT_EQ(screen->codePlane[cell], BlankCode);
-                    ASSERT_EQ(screen->colourPlane[cell], cell % 13);
+                    ASSERT_EQ(shownScreen(session).codes[cell], BlankCode);
+                    ASSERT_EQ(shownScreen(session).colours[cell], cell % 13);
             }
         }
 }
@@ -70,9 +73,9 @@ class FillToolTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        editor.toolMode = ToolFill;
-        editor.selectedIndex = FillIndex;
-        editor.selectedColour = FillColour;
+        session.editor.toolMode = ToolFill;
+        session.editor.selectedIndex = FillIndex;
+        session.editor.selectedColour = FillColour;
     }
 };
 
@@ -122,7 +125,8 @@ TEST_P(FillCaseTest, PaintsTheStartCellAndItsConnectedSpaces) {
     const FillCase& c = GetParam();
     drawSketch(before(c.after, c.column, c.row, c.startWas));
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    toolClick(c.column, c.row);
+    toolClick(session, c.column, c.row);
+    finishEvent();
     expectFilledAsSketched(c.after);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 1);
     EXPECT_TRUE(fake.messages.empty());
@@ -132,49 +136,49 @@ INSTANTIATE_TEST_SUITE_P(Table, FillCaseTest, ::testing::ValuesIn(FillCases),
                          [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST_F(FillToolTest, ReverseSpaceFillsTheWholeBlankPicture) {
-    editor.selectedIndex = 128;
-    toolClick(0, 0);  // nests one level per cell: 1000 deep
+    session.editor.selectedIndex = 128;
+    toolClick(session, 0, 0);  // nests one level per cell: 1000 deep
+    finishEvent();
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        ASSERT_EQ(screen->codePlane[cell], 160);
-        ASSERT_EQ(screen->colourPlane[cell], FillColour);
+        ASSERT_EQ(shownScreen(session).codes[cell], 160);
+        ASSERT_EQ(shownScreen(session).colours[cell], FillColour);
     }
 }
 
 TEST_F(FillToolTest, ReverseSpaceIsABorderLikeAnyOtherCode) {
-    screen->codePlane[cellIndex(1, 0)] = 160;
-    screen->codePlane[cellIndex(0, 1)] = 160;
-    toolClick(0, 0);
-    EXPECT_EQ(screen->codePlane[cellIndex(0, 0)], FillCode);
-    EXPECT_EQ(screen->codePlane[cellIndex(1, 0)], 160);
-    EXPECT_EQ(screen->codePlane[cellIndex(2, 0)], BlankCode);
+    shownScreen(session).codes[cellIndex(1, 0)] = 160;
+    shownScreen(session).codes[cellIndex(0, 1)] = 160;
+    toolClick(session, 0, 0);
+    finishEvent();
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(0, 0)], FillCode);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(1, 0)], 160);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(2, 0)], BlankCode);
 }
 
 TEST_F(FillToolTest, SpaceSelectionIsRefusedWithOneMessage) {
     for (int32_t charset : {CharsetUpper, CharsetLower}) {
-        editor.charset = charset;
-        editor.selectedIndex = 0;
+        shownScreen(session).charset = charset;
+        session.editor.selectedIndex = 0;
         fake.messages.clear();
-        uint8_t picture[sizeof(ScreenBuffer)];
-        std::memcpy(picture, screen, sizeof picture);
+        const std::vector<uint8_t> picture = currentImage();
         const int64_t shown = canvasShowCount(ScreenCanvas);
-        toolClick(12, 12);
+        routeViewEvent(ScreenCanvas, LeftClick, {12 * 16 + 3, 12 * 16 + 3, 0, 0, 0});
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].caption, "Fill");
         EXPECT_EQ(fake.messages[0].text, "Cannot fill space!");
-        EXPECT_EQ(std::memcmp(picture, screen, sizeof picture), 0);
+        EXPECT_EQ(picture, currentImage());
         EXPECT_EQ(canvasShowCount(ScreenCanvas), shown);
     }
 }
 
 TEST_F(FillToolTest, StartCellOutsideTheGridPaintsNothing) {
-    std::memset(screen->scratchCopy, 0xA5, sizeof screen->scratchCopy);
-    uint8_t picture[sizeof(ScreenBuffer)];
-    std::memcpy(picture, screen, sizeof picture);
+    const std::vector<uint8_t> picture = currentImage();
     const int32_t starts[][2] = {{5, 25}, {5, 26}, {-1, 5}, {40, 5}, {-1, -1}, {40, 25},
                                  {INT32_MIN, 0}, {INT32_MAX, 0}, {0, INT32_MIN}, {0, INT32_MAX}};
     for (const auto& start : starts) {
-        toolClick(start[0], start[1]);
-        ASSERT_EQ(std::memcmp(picture, screen, sizeof picture), 0) << start[0] << "," << start[1];
+        toolClick(session, start[0], start[1]);
+        finishEvent();
+        ASSERT_EQ(picture, currentImage()) << start[0] << "," << start[1];
     }
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -199,34 +203,34 @@ TEST_F(FillToolTest, MatchesARecursiveFillOnRandomPictures) {
     for (int trial = 0; trial < 400; ++trial) {
         const int32_t spaces = 40 + trial % 55;  // from scattered pockets to nearly open pictures
         for (int32_t cell = 0; cell < CellCount; ++cell) {
-            screen->codePlane[cell] = percent(random) < spaces ? BlankCode : static_cast<uint8_t>(byte(random));
-            screen->colourPlane[cell] = static_cast<uint8_t>(byte(random));
+            shownScreen(session).codes[cell] = percent(random) < spaces ? BlankCode : static_cast<uint8_t>(byte(random));
+            shownScreen(session).colours[cell] = static_cast<uint8_t>(byte(random));
         }
-        editor.selectedIndex = byte(random);
-        editor.charset = trial % 2;
-        if (pickerScreenCode(editor.selectedIndex) == BlankCode) continue;
-        editor.selectedColour = byte(random) & 15;
+        session.editor.selectedIndex = byte(random);
+        shownScreen(session).charset = trial % 2;
+        if (pickerScreenCode(session, session.editor.selectedIndex) == BlankCode) continue;
+        session.editor.selectedColour = byte(random) & 15;
         uint8_t codes[CellCount], colours[CellCount];
-        std::memcpy(codes, screen->codePlane, CellCount);
-        std::memcpy(colours, screen->colourPlane, CellCount);
+        std::memcpy(codes, shownScreen(session).codes.data(), CellCount);
+        std::memcpy(colours, shownScreen(session).colours.data(), CellCount);
         const int32_t x = column(random), y = row(random);
-        referenceFill(codes, colours, static_cast<uint8_t>(pickerScreenCode(editor.selectedIndex)),
-                      static_cast<uint8_t>(editor.selectedColour), x, y);
-        floodFill(x, y);
-        ASSERT_EQ(std::memcmp(codes, screen->codePlane, CellCount), 0) << "trial " << trial;
-        ASSERT_EQ(std::memcmp(colours, screen->colourPlane, CellCount), 0) << "trial " << trial;
+        referenceFill(codes, colours, static_cast<uint8_t>(pickerScreenCode(session, session.editor.selectedIndex)),
+                      static_cast<uint8_t>(session.editor.selectedColour), x, y);
+        floodFill(session, x, y);
+        ASSERT_EQ(std::memcmp(codes, shownScreen(session).codes.data(), CellCount), 0) << "trial " << trial;
+        ASSERT_EQ(std::memcmp(colours, shownScreen(session).colours.data(), CellCount), 0) << "trial " << trial;
     }
 }
 
 // The tool never fills with a space, but a direct call must still end rather than revisit its own spaces.
 TEST_F(FillToolTest, FloodFillWithASpaceEndsAndColoursTheArea) {
     drawSketch(withLines(rows(Open), {{3, "########################################"}}));
-    editor.selectedIndex = 0;
-    floodFill(7, 1);
+    session.editor.selectedIndex = 0;
+    floodFill(session, 7, 1);
     for (int32_t row = 0; row < GridRows; ++row)
         for (int32_t column = 0; column < GridColumns; ++column) {
             const int32_t cell = cellIndex(column, row);
-            EXPECT_EQ(screen->colourPlane[cell], row < 3 ? FillColour : cell % 13) << column << "," << row;
+            EXPECT_EQ(shownScreen(session).colours[cell], row < 3 ? FillColour : cell % 13) << column << "," << row;
         }
 }
 }  // namespace

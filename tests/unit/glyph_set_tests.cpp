@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "support/program_fixture.h"
 #include "c64/char_rom.h"
 #include "view/glyph_set.h"
@@ -23,9 +23,9 @@ protected:
 };
 
 TEST_P(GlyphSetRows, HoldTheSetAndItsReverseVideo) {
-    editor.charset = GetParam().charset;
-    buildGlyphSet();
-    for (int r = 0; r < 8; ++r) EXPECT_EQ(GlyphSet[GetParam().code * 8 + r], GetParam().rows[r]) << "row " << r;
+    shownScreen(session).charset = GetParam().charset;
+    buildGlyphSet(session);
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(session.glyphSet[GetParam().code * 8 + r], GetParam().rows[r]) << "row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,30 +45,30 @@ using GlyphSetBuild = ProgramTest;
 
 TEST_F(GlyphSetBuild, CopiesTheChosenSetAndComplementsItAbove128) {
     for (int32_t charset : {CharsetUpper, CharsetLower}) {
-        editor.charset = charset;
-        buildGlyphSet();
-        EXPECT_EQ(std::memcmp(GlyphSet, CharRom + charset * 1024, 1024), 0);
-        for (int i = 0; i < 1024; ++i) ASSERT_EQ(GlyphSet[1024 + i], GlyphSet[i] ^ 0xFF) << "byte " << i;
+        shownScreen(session).charset = charset;
+        buildGlyphSet(session);
+        EXPECT_EQ(std::memcmp(session.glyphSet, CharRom + charset * 1024, 1024), 0);
+        for (int i = 0; i < 1024; ++i) ASSERT_EQ(session.glyphSet[1024 + i], session.glyphSet[i] ^ 0xFF) << "byte " << i;
     }
 }
 
 TEST_F(GlyphSetBuild, AtSignAndSpaceAreTheSameInBothSets) {
-    editor.charset = CharsetUpper;
-    buildGlyphSet();
-    const std::vector<uint8_t> upper(GlyphSet, GlyphSet + 2048);
-    editor.charset = CharsetLower;
-    buildGlyphSet();
+    shownScreen(session).charset = CharsetUpper;
+    buildGlyphSet(session);
+    const std::vector<uint8_t> upper(session.glyphSet, session.glyphSet + 2048);
+    shownScreen(session).charset = CharsetLower;
+    buildGlyphSet(session);
     for (int code : {0, 32, 128, 160})
-        EXPECT_EQ(std::memcmp(GlyphSet + code * 8, upper.data() + code * 8, 8), 0) << "code " << code;
+        EXPECT_EQ(std::memcmp(session.glyphSet + code * 8, upper.data() + code * 8, 8), 0) << "code " << code;
 }
 
 TEST_F(GlyphSetBuild, RebuildingTheCurrentSetGivesIdenticalContent) {
     for (int32_t charset : {CharsetUpper, CharsetLower}) {
-        editor.charset = charset;
-        buildGlyphSet();
-        const std::vector<uint8_t> first(GlyphSet, GlyphSet + 2048);
-        buildGlyphSet();
-        EXPECT_EQ(std::memcmp(GlyphSet, first.data(), 2048), 0);
+        shownScreen(session).charset = charset;
+        buildGlyphSet(session);
+        const std::vector<uint8_t> first(session.glyphSet, session.glyphSet + 2048);
+        buildGlyphSet(session);
+        EXPECT_EQ(std::memcmp(session.glyphSet, first.data(), 2048), 0);
     }
 }
 

@@ -9,12 +9,12 @@
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/text_tool.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "support/file_fixture.h"
+#include "support/picture_image.h"
 #include "support/test_names.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct Copy {
     bool operator==(const Copy&) const = default;
 };
 
-Copy wholeCopy() { return {currentImage(), editor.backgroundColour}; }
+Copy wholeCopy() { return {currentImage(), shownScreen(session).background}; }
 
 int32_t cellPosition(std::mt19937& random, int32_t cells) {
     // Mostly inside the grid, now and then beside or below it.
@@ -99,7 +99,7 @@ bool endsDrag(const Event& event) { return event.kind == ViewEvent && event.view
 // A key typed with the text tool once its cursor is placed: a typed run's keys make one step.
 bool typesText(const Event& event) {
     return event.kind == ViewEvent && event.view == ScreenCanvas && event.type == KeyDown &&
-           editor.toolMode == ToolText && textCursorPlaced() && event.data.key != KeyInsert &&
+           session.editor.toolMode == ToolText && textCursorPlaced(session.textCursor) && event.data.key != KeyInsert &&
            event.data.key != KeyDelete;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file/raw_text_file.h"
+#include "support/picture_image.h"
 #include "model/cell_edits.h"
 #include "model/history.h"
 #include "model/picker_order.h"
@@ -24,7 +25,7 @@ struct PictureState {
     int32_t checked;
 };
 
-PictureState pictureState() { return {currentImage(), editor.backgroundColour, checkedBackground()}; }
+PictureState pictureState() { return {currentImage(), shownScreen(session).background, checkedBackground()}; }
 
 ::testing::AssertionResult samePictureState(const PictureState& expected, const PictureState& actual) {
     ::testing::AssertionResult image = sameBytes(expected.image, actual.image);
@@ -72,13 +73,13 @@ public:
     void startFromBusyPicture() {
         paintKnownPicture();
         for (int32_t cell = cellIndex(0, 10); cell < cellIndex(0, 13); ++cell) {
-            screen->codePlane[cell] = BlankCode;
-            screen->colourPlane[cell] = BlankColour;
+            shownScreen(session).codes[cell] = BlankCode;
+            shownScreen(session).colours[cell] = BlankColour;
         }
-        screen->codePlane[cellIndex(5, 5)] = 81;
-        editor.selectedIndex = 81;
-        editor.selectedColour = 2;
-        clearHistory();
+        shownScreen(session).codes[cellIndex(5, 5)] = 81;
+        session.editor.selectedIndex = 81;
+        session.editor.selectedColour = 2;
+        clearHistory(session);
         updateEditMenu();
     }
 
@@ -154,7 +155,7 @@ TEST_P(EveryStep, IsUndoneRedoneAndUndoneAgain) {
     ASSERT_FALSE(samePictureState(before, after)) << "the action changed nothing";
     // Open leaves the mark of a short file's background where it was; undo and redo set it right.
     after.checked = after.background < 16 ? after.background : -1;
-    EXPECT_EQ(undoStepCount(), 1);
+    EXPECT_EQ(undoStepCount(session), 1);
     EXPECT_TRUE(menuEnabled(MenuUndo));
     EXPECT_FALSE(menuEnabled(MenuRedo));
 
@@ -168,8 +169,8 @@ TEST_P(EveryStep, IsUndoneRedoneAndUndoneAgain) {
     EXPECT_FALSE(menuEnabled(MenuRedo));
     routeMenu(MenuUndo);
     EXPECT_TRUE(samePictureState(before, pictureState())) << "undo again";
-    EXPECT_EQ(undoStepCount(), 0);
-    EXPECT_EQ(redoStepCount(), 1);
+    EXPECT_EQ(undoStepCount(session), 0);
+    EXPECT_EQ(redoStepCount(session), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryStep, ::testing::ValuesIn(StepCases),
@@ -185,7 +186,7 @@ TEST_F(History, ADragOfManyMovesIsOneStep) {
         routeView(PointerEnter, 39, pass % 3, ButtonLeft);
     }
     clickCell(39, 2);
-    EXPECT_EQ(undoStepCount(), 1);
+    EXPECT_EQ(undoStepCount(session), 1);
     routeMenu(MenuUndo);
     EXPECT_TRUE(samePictureState(before, pictureState()));
 }
@@ -199,9 +200,9 @@ TEST_F(History, ADragReleasedOutsideTheViewEndsWithTheNextEvent) {
     for (int32_t column = 0; column < 5; ++column) routeView(PointerMove, column, 2, ButtonLeft);
     // A shortcut in the middle of a drag ends it first, then undoes it.
     routeMenu(MenuUndo);
-    EXPECT_EQ(undoStepCount(), 2);
-    EXPECT_EQ(screen->codePlane[cellIndex(0, 2)], (std::vector<uint8_t>(patternBytes(PictureImageBytes, 4242)))[80]);
-    EXPECT_EQ(screen->codePlane[cellIndex(0, 1)], pickerScreenCode(81));
+    EXPECT_EQ(undoStepCount(session), 2);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(0, 2)], (std::vector<uint8_t>(patternBytes(PictureImageBytes, 4242)))[80]);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(0, 1)], pickerScreenCode(session, 81));
 }
 
 // Commands that leave the picture as it was, after what `prepare` made: no step, and what could be
@@ -217,7 +218,7 @@ const NoStepCase NoStepCases[] = {
     {"PenClickBelowTheGrid", [](History&) { clickCell(5, 25); }},
     {"FillRefused",
      [](History&) {
-         editor.selectedIndex = 0;
+         session.editor.selectedIndex = 0;
          routeMenu(MenuFill);
          clickCell(4, 11);
      }},
@@ -273,14 +274,14 @@ TEST_P(NoStep, IsAddedAndRedoStays) {
     clickCell(1, 0);
     routeMenu(MenuUndo);
     GetParam().prepare();
-    const int64_t undoable = undoStepCount();
-    const int64_t redoable = redoStepCount();
+    const int64_t undoable = undoStepCount(session);
+    const int64_t redoable = redoStepCount(session);
     const PictureState before = pictureState();
     GetParam().act(*this);
     routeView(PointerMove, 39, 24);
     EXPECT_TRUE(samePictureState(before, pictureState()));
-    EXPECT_EQ(undoStepCount(), undoable);
-    EXPECT_EQ(redoStepCount(), redoable);
+    EXPECT_EQ(undoStepCount(session), undoable);
+    EXPECT_EQ(redoStepCount(session), redoable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NoStep, ::testing::ValuesIn(NoStepCases),
@@ -292,10 +293,10 @@ TEST_F(History, ANewChangeAfterUndoDropsWhatCouldBeRedone) {
     clickCell(1, 0);
     routeMenu(MenuUndo);
     routeMenu(MenuUndo);
-    EXPECT_EQ(redoStepCount(), 2);
-    editor.selectedIndex = 1;
+    EXPECT_EQ(redoStepCount(session), 2);
+    session.editor.selectedIndex = 1;
     clickCell(2, 0);
-    EXPECT_EQ(redoStepCount(), 0);
+    EXPECT_EQ(redoStepCount(session), 0);
     EXPECT_FALSE(menuEnabled(MenuRedo));
     const PictureState drawn = pictureState();
     routeMenu(MenuRedo);
@@ -337,10 +338,10 @@ TEST_F(History, UndoOfALoadPutsBackTheBackgroundAndItsCheckMark) {
     routeDrop(at("odd.rawtext"));
     EXPECT_EQ(checkedBackground(), -1);
     routeMenu(MenuUndo);
-    EXPECT_EQ(editor.backgroundColour, 9);
+    EXPECT_EQ(shownScreen(session).background, 9);
     EXPECT_EQ(checkedBackground(), 9);
     routeMenu(MenuRedo);
-    EXPECT_EQ(editor.backgroundColour, 200);
+    EXPECT_EQ(shownScreen(session).background, 200);
     EXPECT_EQ(checkedBackground(), -1);
 }
 
@@ -350,7 +351,7 @@ TEST_F(History, SavingKeepsTheHistoryAndSavesWhatIsShown) {
     routeMenu(MenuClearScreen);
     fake.saveAnswers.push_back({at("cleared.rawtext"), 0});
     routeMenu(MenuSave);
-    EXPECT_EQ(undoStepCount(), 1);
+    EXPECT_EQ(undoStepCount(session), 1);
     routeMenu(MenuUndo);
     fake.saveAnswers.push_back({at("restored.rawtext"), 0});
     routeMenu(MenuSave);
@@ -366,10 +367,10 @@ TEST_F(History, UndoKeepsTheLineAnchorAndTheSelection) {
     routeMenu(MenuLine);
     clickCell(6, 6);
     routeMenu(MenuUndo);
-    EXPECT_EQ(editor.anchorColumn, 6);
-    EXPECT_EQ(editor.anchorRow, 6);
-    EXPECT_EQ(editor.selectedIndex, 81);
-    EXPECT_EQ(editor.toolMode, ToolLine);
+    EXPECT_EQ(session.editor.anchorColumn, 6);
+    EXPECT_EQ(session.editor.anchorRow, 6);
+    EXPECT_EQ(session.editor.selectedIndex, 81);
+    EXPECT_EQ(session.editor.toolMode, ToolLine);
 }
 
 TEST(HistoryAtStartUp, BeginsWithThePictureFromTheCommandLine) {
@@ -377,95 +378,95 @@ TEST(HistoryAtStartUp, BeginsWithThePictureFromTheCommandLine) {
     ASSERT_FALSE(folder.path.empty());
     folder.write("start.rawtext", patternBytes(RawTextFileSize, 8));
     startFakeProgram({folder / "start.rawtext"});
-    EXPECT_EQ(screen->codePlane[0], patternBytes(RawTextFileSize, 8)[0]);
-    EXPECT_EQ(undoStepCount(), 0);
+    EXPECT_EQ(shownScreen(session).codes[0], patternBytes(RawTextFileSize, 8)[0]);
+    EXPECT_EQ(undoStepCount(session), 0);
     EXPECT_FALSE(menuEnabled(MenuUndo));
     routeMenu(MenuUndo);
-    EXPECT_EQ(screen->codePlane[0], patternBytes(RawTextFileSize, 8)[0]);
+    EXPECT_EQ(shownScreen(session).codes[0], patternBytes(RawTextFileSize, 8)[0]);
 }
 
 // Steps made straight through the model, as many as the limits need.
 void wholePictureStep(int32_t number) {
-    beginStep();
-    recordWholePicture();
-    std::memset(screen->codePlane, uint8_t(number), CellCount);
-    endStep();
+    beginStep(session);
+    recordWholePicture(session);
+    std::memset(shownScreen(session).codes.data(), uint8_t(number), CellCount);
+    endStep(session);
 }
 
 using HistoryLimits = ProgramTest;
 
 TEST_F(HistoryLimits, KeepsTenThousandWholePictureSteps) {
-    std::memset(screen->codePlane, 0, CellCount);
-    clearHistory();
+    std::memset(shownScreen(session).codes.data(), 0, CellCount);
+    clearHistory(session);
     for (int32_t number = 1; number <= 10000; ++number) wholePictureStep(number);
-    EXPECT_EQ(undoStepCount(), 10000);
+    EXPECT_EQ(undoStepCount(session), 10000);
     for (int32_t number = 10000; number >= 1; --number) {
-        ASSERT_EQ(screen->codePlane[0], uint8_t(number));
-        ASSERT_TRUE(undoLastStep());
+        ASSERT_EQ(shownScreen(session).codes[0], uint8_t(number));
+        ASSERT_TRUE(undoLastStep(session));
     }
-    EXPECT_EQ(screen->codePlane[999], 0);
-    EXPECT_FALSE(undoLastStep());
+    EXPECT_EQ(shownScreen(session).codes[999], 0);
+    EXPECT_FALSE(undoLastStep(session));
 }
 
 TEST_F(HistoryLimits, KeepsTenThousandOneCellStepsInLittleMemory) {
-    editor.selectedColour = 1;
+    session.editor.selectedColour = 1;
     for (int32_t number = 0; number < 10000; ++number) {
         // Each pass over the picture paints another character, so every step changes its cell.
-        editor.selectedIndex = 1 + number / CellCount % 2;
-        beginStep();
-        plotCell(number % 40, number / 40 % 25);
-        endStep();
+        session.editor.selectedIndex = 1 + number / CellCount % 2;
+        beginStep(session);
+        plotCell(session, number % 40, number / 40 % 25);
+        endStep(session);
     }
-    EXPECT_EQ(undoStepCount(), 10000);
-    EXPECT_LT(historyMemoryUsed(), 10000 * 100);
-    while (undoLastStep()) {
+    EXPECT_EQ(undoStepCount(session), 10000);
+    EXPECT_LT(historyMemoryUsed(session), 10000 * 100);
+    while (undoLastStep(session)) {
     }
-    EXPECT_TRUE(std::all_of(screen->codePlane, screen->codePlane + CellCount, [](uint8_t c) { return c == BlankCode; }));
-    EXPECT_TRUE(std::all_of(screen->colourPlane, screen->colourPlane + CellCount, [](uint8_t c) { return c == BlankColour; }));
+    EXPECT_TRUE(std::all_of(shownScreen(session).codes.begin(), shownScreen(session).codes.end(), [](uint8_t c) { return c == BlankCode; }));
+    EXPECT_TRUE(std::all_of(shownScreen(session).colours.begin(), shownScreen(session).colours.end(), [](uint8_t c) { return c == BlankColour; }));
 }
 
 TEST_F(HistoryLimits, StaysWithinSixtyFourMebibytesDroppingTheOldestFirst) {
-    std::memset(screen->codePlane, 0, CellCount);
-    clearHistory();
+    std::memset(shownScreen(session).codes.data(), 0, CellCount);
+    clearHistory(session);
     const int32_t made = 40000;
     int64_t most = 0;
     for (int32_t number = 1; number <= made; ++number) {
         wholePictureStep(number);
-        most = std::max(most, historyMemoryUsed());
+        most = std::max(most, historyMemoryUsed(session));
     }
     EXPECT_LE(most, HistoryMemoryLimit);
-    EXPECT_GT(historyMemoryUsed(), HistoryMemoryLimit - 4096);
-    const int64_t kept = undoStepCount();
+    EXPECT_GT(historyMemoryUsed(session), HistoryMemoryLimit - 4096);
+    const int64_t kept = undoStepCount(session);
     EXPECT_GE(kept, 10000);
     EXPECT_LT(kept, made);
-    while (undoLastStep()) {
+    while (undoLastStep(session)) {
     }
     // The oldest steps went: undoing every kept one reaches the picture of the first step kept.
-    EXPECT_EQ(screen->codePlane[0], uint8_t(made - kept));
-    EXPECT_EQ(redoStepCount(), kept);
+    EXPECT_EQ(shownScreen(session).codes[0], uint8_t(made - kept));
+    EXPECT_EQ(redoStepCount(session), kept);
 }
 
 TEST_F(HistoryLimits, UndoneStepsCountUntilANewChangeDropsThem) {
-    clearHistory();
+    clearHistory(session);
     for (int32_t number = 1; number <= 100; ++number) wholePictureStep(number);
-    const int64_t full = historyMemoryUsed();
-    for (int32_t i = 0; i < 50; ++i) undoLastStep();
-    EXPECT_EQ(historyMemoryUsed(), full);
+    const int64_t full = historyMemoryUsed(session);
+    for (int32_t i = 0; i < 50; ++i) undoLastStep(session);
+    EXPECT_EQ(historyMemoryUsed(session), full);
     wholePictureStep(7);
-    EXPECT_LT(historyMemoryUsed(), full * 52 / 100);
-    clearHistory();
-    EXPECT_EQ(historyMemoryUsed(), 0);
+    EXPECT_LT(historyMemoryUsed(session), full * 52 / 100);
+    clearHistory(session);
+    EXPECT_EQ(historyMemoryUsed(session), 0);
 }
 
 TEST_F(HistoryLimits, ChangesOutsideAnyStepBecomeOneStep) {
-    clearHistory();
-    editor.selectedIndex = 1;
-    plotCell(0, 0);
-    plotCell(1, 0);
-    EXPECT_TRUE(undoLastStep());
-    EXPECT_EQ(screen->codePlane[0], BlankCode);
-    EXPECT_EQ(screen->codePlane[1], BlankCode);
-    EXPECT_FALSE(canUndo());
+    clearHistory(session);
+    session.editor.selectedIndex = 1;
+    plotCell(session, 0, 0);
+    plotCell(session, 1, 0);
+    EXPECT_TRUE(undoLastStep(session));
+    EXPECT_EQ(shownScreen(session).codes[0], BlankCode);
+    EXPECT_EQ(shownScreen(session).codes[1], BlankCode);
+    EXPECT_FALSE(canUndo(session));
 }
 
 }  // namespace

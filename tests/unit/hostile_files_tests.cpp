@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "file/file_commands.h"
+#include "app/loaded_files.h"
+#include "app/event_loop.h"
 #include "file/raw_text_file.h"
 #include "file_system/path_parts.h"
 #include "support/file_fixture.h"
@@ -102,7 +104,10 @@ void HostileFiles::offerAndCheck(Route route, const HostileCase& c, const std::s
     const PictureSnapshot before = takeSnapshot();
 
     switch (route) {
-        case Direct: loadScreenFile(path); break;
+        case Direct:
+            installLoadedFile(session, loadScreenFile(session, path));
+            finishEvent();
+            break;
         case Drop:
             postDropEvent(path);
             runNextEvent();
@@ -130,6 +135,7 @@ void HostileFiles::offerAndCheck(Route route, const HostileCase& c, const std::s
     if (open && c.openSecondRead != NotOpened) {
         std::copy(bytes.begin(), bytes.begin() + c.openLeadingBytes, expected.image.begin());
         expected.background = c.openSecondRead == BackgroundFromFile ? bytes[2000] : 0;
+        expected.checked = expected.background < 16 ? expected.background : -1;
         expected.directory = directoryPart(path);
     }
     expectSnapshot(expected);
@@ -151,10 +157,11 @@ TEST_F(FileTest, RandomPictureBytesAreTakenAsTheyAre) {
     bytes[1500] = 0xF7;
     bytes[2000] = 0x9C;
     writeBytes(at("random.rawtext"), bytes);
-    loadScreenFile(at("random.rawtext"));
+    installLoadedFile(session, loadScreenFile(session, at("random.rawtext")));
+    finishEvent();
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(sameBytes(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1), currentImage()));
-    EXPECT_EQ(screen->colourPlane[500], 0xF7);
-    EXPECT_EQ(editor.backgroundColour, 0x9C);
+    EXPECT_EQ(shownScreen(session).colours[500], 0xF7);
+    EXPECT_EQ(shownScreen(session).background, 0x9C);
     EXPECT_EQ(checkedBackground(), -1);
 }

@@ -51,8 +51,8 @@ TEST(ImportExportFilters, ExportListsEveryFormatTheConverterWritesButThePictureF
 // A picture of red As in the lower-case set, as a SEQ stream selects it.
 std::vector<uint8_t> seqOfRedAs() {
     Picture picture = blankPicture();
-    std::memset(picture.codes, 1, CellCount);
-    std::memset(picture.colours, 2, CellCount);
+    std::memset(picture.codes.data(), 1, CellCount);
+    std::memset(picture.colours.data(), 2, CellCount);
     picture.charset = CharsetLower;
     return formatNamed("seq")->exportFile(picture, ConvertOptions{});
 }
@@ -80,18 +80,18 @@ TEST_P(DroppedFile, IsImportedOnlyWhenAloneAndOfAFormatTheConverterReads) {
     runNextEvent();
     if (c.imported) {
         EXPECT_TRUE(fake.messages.empty());
-        EXPECT_EQ(screen->codePlane[999], 1);
-        EXPECT_EQ(screen->colourPlane[0], 2);
-        EXPECT_EQ(editor.backgroundColour, 0);
-        EXPECT_EQ(editor.charset, CharsetLower) << "the stream selects the lower-case set";
+        EXPECT_EQ(shownScreen(session).codes[999], 1);
+        EXPECT_EQ(shownScreen(session).colours[0], 2);
+        EXPECT_EQ(shownScreen(session).background, 0);
+        EXPECT_EQ(shownScreen(session).charset, CharsetLower) << "the stream selects the lower-case set";
         EXPECT_TRUE(menuChecked(MenuLower));
         EXPECT_GT(canvasShowCount(ScreenCanvas), screenDrawn) << "an import shows the picture at once";
-        EXPECT_EQ(lastDirectory, folderDirectory());
+        EXPECT_EQ(session.lastDirectory, folderDirectory());
         EXPECT_EQ(fake.busyPointer, 0);
     } else {
         EXPECT_EQ(fake.messages, (std::vector<FakeMessage>{unknownSize(text)})) << "read as a picture file";
         expectSnapshot(before);
-        EXPECT_EQ(editor.charset, CharsetUpper);
+        EXPECT_EQ(shownScreen(session).charset, CharsetUpper);
     }
 }
 
@@ -114,9 +114,9 @@ TEST_F(NamedFile, OnTheCommandLineAStreamIsImported) {
     writeBytes(at("art.seq"), seqOfRedAs());
     startFakeProgram({at("art.seq")});
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(screen->codePlane[0], 1);
-    EXPECT_EQ(screen->colourPlane[999], 2);
-    EXPECT_EQ(editor.charset, CharsetLower);
+    EXPECT_EQ(shownScreen(session).codes[0], 1);
+    EXPECT_EQ(shownScreen(session).colours[999], 2);
+    EXPECT_EQ(shownScreen(session).charset, CharsetLower);
 }
 
 TEST_F(NamedFile, OnTheCommandLineADamagedStreamIsReportedAndThePictureStaysCleared) {
@@ -125,7 +125,7 @@ TEST_F(NamedFile, OnTheCommandLineADamagedStreamIsReportedAndThePictureStaysClea
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].caption, "Import");
     EXPECT_EQ(fake.messages[0].text.rfind(at("art.c") + ": ", 0), 0u) << fake.messages[0].text;
-    EXPECT_EQ(screen->codePlane[0], BlankCode);
+    EXPECT_EQ(shownScreen(session).codes[0], BlankCode);
 }
 
 }  // namespace

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "app/menu_bar.h"
+#include "app/event_loop.h"
 #include "app/menu_commands.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/line_tool.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/tool_dispatch.h"
 #include "platform/canvas.h"
 #include "support/program_fixture.h"
+#include "support/picture_image.h"
 #include "support/test_names.h"
 
 namespace {
@@ -32,8 +34,8 @@ std::set<Cell> paintedCells() {
     std::set<Cell> cells;
     for (int32_t row = 0; row < GridRows; ++row)
         for (int32_t column = 0; column < GridColumns; ++column)
-            if (screen->codePlane[cellIndex(column, row)] == LineCode) {
-                EXPECT_EQ(screen->colourPlane[cellIndex(column, row)], LineColour);
+            if (shownScreen(session).codes[cellIndex(column, row)] == LineCode) {
+                EXPECT_EQ(shownScreen(session).colours[cellIndex(column, row)], LineColour);
                 cells.insert({column, row});
             }
     return cells;
@@ -74,9 +76,9 @@ class LineToolTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        editor.toolMode = ToolLine;
-        editor.selectedIndex = LineIndex;
-        editor.selectedColour = LineColour;
+        session.editor.toolMode = ToolLine;
+        session.editor.selectedIndex = LineIndex;
+        session.editor.selectedColour = LineColour;
     }
 };
 
@@ -104,12 +106,14 @@ class LineCaseTest : public LineToolTest, public ::testing::WithParamInterface<L
 
 TEST_P(LineCaseTest, SecondClickPaintsTheLineAndClearsTheAnchor) {
     const LineCase& c = GetParam();
-    toolClick(c.anchor.first, c.anchor.second);
+    toolClick(session, c.anchor.first, c.anchor.second);
+    finishEvent();
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    toolClick(c.click.first, c.click.second);
+    toolClick(session, c.click.first, c.click.second);
+    finishEvent();
     EXPECT_EQ(paintedCells(), std::set<Cell>(c.painted.begin(), c.painted.end()));
-    EXPECT_EQ(editor.anchorColumn, -1);
-    EXPECT_EQ(editor.anchorRow, -1);
+    EXPECT_EQ(session.editor.anchorColumn, -1);
+    EXPECT_EQ(session.editor.anchorRow, -1);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 1);
     // A line wholly inside the grid is listed in stepping order, from the click to the anchor.
     const bool whole = cellInGrid(c.anchor.first, c.anchor.second) && cellInGrid(c.click.first, c.click.second);
@@ -122,58 +126,70 @@ INSTANTIATE_TEST_SUITE_P(Table, LineCaseTest, ::testing::ValuesIn(LineCases),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST_F(LineToolTest, FirstClickOnlySetsTheAnchor) {
-    uint8_t before[sizeof(ScreenBuffer)];
-    std::memcpy(before, screen, sizeof before);
+    const std::vector<uint8_t> before = currentImage();
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    toolClick(8, 9);
-    EXPECT_EQ(editor.anchorColumn, 8);
-    EXPECT_EQ(editor.anchorRow, 9);
+    toolClick(session, 8, 9);
+    finishEvent();
+    EXPECT_EQ(session.editor.anchorColumn, 8);
+    EXPECT_EQ(session.editor.anchorRow, 9);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown);
-    EXPECT_EQ(std::memcmp(before, screen, sizeof before), 0);
+    EXPECT_EQ(before, currentImage());
 }
 
 TEST_F(LineToolTest, FirstClickLeftOfOrAboveTheViewSetsNoAnchor) {
     for (Cell cell : {Cell{-1, 3}, Cell{4, -1}, Cell{-54, -1}, Cell{INT32_MIN, 0}}) {
-        toolClick(cell.first, cell.second);
-        EXPECT_EQ(editor.anchorColumn, -1);
-        EXPECT_EQ(editor.anchorRow, -1);
+        toolClick(session, cell.first, cell.second);
+        finishEvent();
+        EXPECT_EQ(session.editor.anchorColumn, -1);
+        EXPECT_EQ(session.editor.anchorRow, -1);
     }
 }
 
 TEST_F(LineToolTest, PreviewRedrawsAndLeavesThePlanesAsTheyWere) {
-    for (int32_t i = 0; i < PictureImageBytes; ++i) pictureImage()[i] = static_cast<uint8_t>(i * 13 + 5);
-    uint8_t before[PictureImageBytes];
-    std::memcpy(before, pictureImage(), sizeof before);
+    std::vector<uint8_t> before(PictureImageBytes);
+    for (int32_t i = 0; i < PictureImageBytes; ++i) before[size_t(i)] = static_cast<uint8_t>(i * 13 + 5);
+    setPictureImage(before.data(), before.size());
 
     int64_t shown = canvasShowCount(ScreenCanvas);
-    toolMove(20, 10, false);  // no anchor yet: a plain redraw
+    toolMove(session, 20, 10, false);  // no anchor yet: a plain redraw
+    finishEvent();
     EXPECT_EQ(canvasShowCount(ScreenCanvas), ++shown);
 
-    toolClick(2, 3);
+    toolClick(session, 2, 3);
+
+    finishEvent();
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown);
     for (const Cell& pointer : {Cell{20, 10}, Cell{0, 24}, Cell{2, 3}, Cell{-5, 30}, Cell{60, -2}}) {
-        toolMove(pointer.first, pointer.second, true);
+        toolMove(session, pointer.first, pointer.second, true);
+        finishEvent();
         EXPECT_EQ(canvasShowCount(ScreenCanvas), ++shown);
-        EXPECT_EQ(std::memcmp(before, pictureImage(), sizeof before), 0);
-        EXPECT_EQ(std::memcmp(before, screen->scratchCopy, sizeof before), 0);
-        EXPECT_EQ(editor.anchorColumn, 2);
-        EXPECT_EQ(editor.anchorRow, 3);
+        EXPECT_EQ(before, currentImage());
+        EXPECT_EQ(session.editor.anchorColumn, 2);
+        EXPECT_EQ(session.editor.anchorRow, 3);
     }
 }
 
 TEST_F(LineToolTest, AnchorSurvivesToolChangeClearAndCharacterSetSwitch) {
-    toolClick(0, 0);
+    toolClick(session, 0, 0);
+    finishEvent();
     handleMenuCommand(MenuPen);
-    toolClick(20, 20);
+    finishEvent();
+    toolClick(session, 20, 20);
+    finishEvent();
     handleMenuCommand(MenuFill);
+    finishEvent();
     handleMenuCommand(MenuClearScreen);
+    finishEvent();
     handleMenuCommand(MenuLower);
-    EXPECT_EQ(editor.anchorColumn, 0);
-    EXPECT_EQ(editor.anchorRow, 0);
+    finishEvent();
+    EXPECT_EQ(session.editor.anchorColumn, 0);
+    EXPECT_EQ(session.editor.anchorRow, 0);
     handleMenuCommand(MenuLine);
-    toolClick(3, 3);
+    finishEvent();
+    toolClick(session, 3, 3);
+    finishEvent();
     EXPECT_EQ(paintedCells(), (std::set<Cell>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
-    EXPECT_EQ(editor.anchorColumn, -1);
+    EXPECT_EQ(session.editor.anchorColumn, -1);
 }
 
 TEST(LineStepping, RandomLinesAreWellFormed) {
@@ -194,8 +210,8 @@ TEST_F(LineToolTest, DrawLinePaintsTheSteppedCellsInsideTheGrid) {
     for (int i = 0; i < 300; ++i) {
         const int32_t x1 = coordinate(random), y1 = coordinate(random);
         const int32_t x2 = coordinate(random), y2 = coordinate(random);
-        std::memset(screen->codePlane, BlankCode, CellCount);
-        drawLine(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+        std::memset(shownScreen(session).codes.data(), BlankCode, CellCount);
+        drawLine(session, static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
                  static_cast<int16_t>(y2));
         std::set<Cell> expected;
         for (const Cell& cell : lineCells(x1, y1, x2, y2))
@@ -230,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FarLineTest,
 
 
 TEST_F(LineToolTest, RowAcrossTheWholeCoordinateRangeCoversTheGridRow) {
-    drawLine(INT16_MIN, 4, INT16_MAX, 4);
+    drawLine(session, INT16_MIN, 4, INT16_MAX, 4);
     std::set<Cell> row;
     for (int32_t column = 0; column < GridColumns; ++column) row.insert({column, 4});
     EXPECT_EQ(paintedCells(), row);

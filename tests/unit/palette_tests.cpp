@@ -14,13 +14,13 @@ struct PaletteEntry {
 
 class PaletteEntries : public ::testing::TestWithParam<PaletteEntry> {
 protected:
-    void SetUp() override { fillPalette(); }
+    void SetUp() override { fillPalette(session); }
 };
 
 TEST_P(PaletteEntries, HoldTheColourAndItsInverse) {
     const PaletteEntry& e = GetParam();
-    EXPECT_EQ(Palette[e.index], e.red | e.green << 8 | e.blue << 16) << e.name;
-    EXPECT_EQ(inverseColour(Palette[e.index]), rgbColour(e.inverseRed, e.inverseGreen, e.inverseBlue)) << e.name;
+    EXPECT_EQ(session.palette[e.index], e.red | e.green << 8 | e.blue << 16) << e.name;
+    EXPECT_EQ(inverseColour(session.palette[e.index]), rgbColour(e.inverseRed, e.inverseGreen, e.inverseBlue)) << e.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSixteen, PaletteEntries,

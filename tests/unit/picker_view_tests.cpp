@@ -8,7 +8,7 @@
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "app/menu_commands.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -73,8 +73,8 @@ TEST_P(PickerScenarios, EndInTheExpectedLook) {
     for (const PickerStep& step : scenario.steps)
         routePickerEvent(step.type, step.x, step.y);
     EXPECT_PRED2(endsWith, windowTitle(), scenario.titleEnd);
-    EXPECT_EQ(editor.selectedIndex, scenario.selectedIndex);
-    EXPECT_EQ(editor.selectedColour, scenario.selectedColour);
+    EXPECT_EQ(session.editor.selectedIndex, scenario.selectedIndex);
+    EXPECT_EQ(session.editor.selectedColour, scenario.selectedColour);
     for (const PixelProbe& probe : scenario.probes)
         EXPECT_EQ(pickerPixel(probe.x, probe.y), probe.colour) << "pixel " << probe.x << "," << probe.y;
 }
@@ -151,8 +151,8 @@ TEST_F(PickerView, ClicksOutsideThePickerKeepTheSelectionInRange) {
     for (const auto& [x, y] : {std::pair{-20, 5}, {260, 5}, {5, -20}, {5, 290}, {300, 270}, {-20, 265},
                                {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}}) {
         routePickerEvent(LeftClick, x, y);
-        EXPECT_EQ(editor.selectedIndex, 37) << x << "," << y;
-        EXPECT_EQ(editor.selectedColour, 2) << x << "," << y;
+        EXPECT_EQ(session.editor.selectedIndex, 37) << x << "," << y;
+        EXPECT_EQ(session.editor.selectedColour, 2) << x << "," << y;
     }
 }
 
@@ -163,11 +163,11 @@ protected:
 
 TEST_P(PickerPointerCell, IsSetForEveryEventTruncatingTowardZero) {
     routePickerEvent(GetParam(), -20, 300);
-    EXPECT_EQ(editor.pointerColumn, -1);
-    EXPECT_EQ(editor.pointerRow, 18);
+    EXPECT_EQ(session.editor.pointerColumn, -1);
+    EXPECT_EQ(session.editor.pointerRow, 18);
     routePickerEvent(GetParam(), -15, 17);
-    EXPECT_EQ(editor.pointerColumn, 0);
-    EXPECT_EQ(editor.pointerRow, 1);
+    EXPECT_EQ(session.editor.pointerColumn, 0);
+    EXPECT_EQ(session.editor.pointerRow, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, PickerPointerCell,
@@ -211,7 +211,7 @@ TEST_F(PickerView, SwitchingTheSetRedrawsWithTheOtherGlyphsAndKeepsTheSelection)
     routeMenu(MenuLower);
     EXPECT_EQ(canvasShowCount(PickerCanvas), shown + 1);
     EXPECT_EQ(pickerPixel(22, 1), Blue);  // a: row 0 is empty
-    EXPECT_EQ(editor.selectedIndex, 37);
+    EXPECT_EQ(session.editor.selectedIndex, 37);
     EXPECT_EQ(pickerPixel(80, 40), ColourRed);
     EXPECT_EQ(pickerPixel(95, 47), ColourRed);
     EXPECT_EQ(pickerPixel(15, 5), ColourGreen);
@@ -222,7 +222,7 @@ TEST_F(PickerView, WithoutACanvasTheTitleAndSelectionStillChange) {
     routePickerEvent(PointerMove, 85, 40);
     EXPECT_EQ(windowTitle(), "Tegrel 0.9 char:53");
     routePickerEvent(LeftClick, 85, 40);
-    EXPECT_EQ(editor.selectedIndex, 37);
+    EXPECT_EQ(session.editor.selectedIndex, 37);
     routePickerEvent(PointerLeave, 300, 40);
     EXPECT_EQ(canvasShowCount(PickerCanvas), 0);
 }

@@ -6,6 +6,7 @@
 
 #include "support/program_fixture.h"
 #include "support/fake_platform.h"
+#include "app/editor_session.h"
 #include "view/palette.h"
 #include "view/program_icon.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class ProgramIconSize : public testing::TestWithParam<int32_t> {
 protected:
-    void SetUp() override { fillPalette(); }
+    void SetUp() override { fillPalette(session); }
 };
 
 TEST_P(ProgramIconSize, FrameAroundPaperWithTheHeartInWholeDotsCentred) {
@@ -21,7 +22,7 @@ TEST_P(ProgramIconSize, FrameAroundPaperWithTheHeartInWholeDotsCentred) {
     const ProgramIconLayout layout = programIconLayout(size);
     const std::vector<uint32_t> pixels = drawProgramIcon(size);
     ASSERT_EQ(pixels.size(), size_t(size) * size);
-    const uint32_t frame = Palette[14], paper = Palette[6], ink = Palette[1];
+    const uint32_t frame = session.palette[14], paper = session.palette[6], ink = session.palette[1];
     int32_t left = size, right = -1, top = size, bottom = -1;
     for (int32_t y = 0; y < size; ++y)
         for (int32_t x = 0; x < size; ++x) {

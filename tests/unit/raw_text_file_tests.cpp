@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "file/file_commands.h"
+#include "app/loaded_files.h"
+#include "app/event_loop.h"
 #include "file/raw_text_file.h"
 #include "file_system/path_parts.h"
 #include "support/file_fixture.h"
@@ -83,9 +85,9 @@ TEST_P(LoadFromDisk, LoadsOnlyAWholePicture) {
     if (c.loads) {
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_TRUE(sameBytes(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 2000), currentImage()));
-        EXPECT_EQ(editor.backgroundColour, bytes[2000]);
+        EXPECT_EQ(shownScreen(session).background, bytes[2000]);
         EXPECT_EQ(checkedBackground(), bytes[2000] < 16 ? bytes[2000] : -1);
-        EXPECT_EQ(lastDirectory, folderDirectory());
+        EXPECT_EQ(session.lastDirectory, folderDirectory());
     } else {
         EXPECT_EQ(fake.messages, std::vector<FakeMessage>{unknownSize(path)});
         expectSnapshot(before);
@@ -115,19 +117,20 @@ using LoadScreenFile = FileTest;
 
 TEST_F(LoadScreenFile, KeepsTheCharsetSelectionAndTool) {
     writeBytes(at("pic.rawtext"), patternBytes(2001, 22));
-    editor.charset = CharsetLower;
-    editor.selectedIndex = 77;
-    editor.selectedColour = 3;
-    editor.toolMode = ToolLine;
-    editor.anchorColumn = 4;
-    editor.anchorRow = 5;
-    loadScreenFile(at("pic.rawtext"));
-    EXPECT_EQ(editor.charset, CharsetLower);
-    EXPECT_EQ(editor.selectedIndex, 77);
-    EXPECT_EQ(editor.selectedColour, 3);
-    EXPECT_EQ(editor.toolMode, ToolLine);
-    EXPECT_EQ(editor.anchorColumn, 4);
-    EXPECT_EQ(editor.anchorRow, 5);
+    shownScreen(session).charset = CharsetLower;
+    session.editor.selectedIndex = 77;
+    session.editor.selectedColour = 3;
+    session.editor.toolMode = ToolLine;
+    session.editor.anchorColumn = 4;
+    session.editor.anchorRow = 5;
+    installLoadedFile(session, loadScreenFile(session, at("pic.rawtext")));
+    finishEvent();
+    EXPECT_EQ(shownScreen(session).charset, CharsetLower);
+    EXPECT_EQ(session.editor.selectedIndex, 77);
+    EXPECT_EQ(session.editor.selectedColour, 3);
+    EXPECT_EQ(session.editor.toolMode, ToolLine);
+    EXPECT_EQ(session.editor.anchorColumn, 4);
+    EXPECT_EQ(session.editor.anchorRow, 5);
 }
 
 // Root reads any file, so an ordinary user tries. A short read is injected from outside by the
@@ -139,7 +142,8 @@ TEST_F(LoadScreenFile, FileWithoutReadPermissionReportsErrorReadAndChangesNothin
     paintKnownPicture();
     const PictureSnapshot before = takeSnapshot();
     EXPECT_TRUE(asOrdinaryUser([&] {
-        loadScreenFile(at("pic.rawtext"));
+        installLoadedFile(session, loadScreenFile(session, at("pic.rawtext")));
+        finishEvent();
         EXPECT_EQ(fake.messages, std::vector<FakeMessage>{errorRead(at("pic.rawtext"))});
         expectSnapshot(before);
     }));
@@ -150,7 +154,7 @@ using CommandLineLoad = FileTest;
 TEST_F(CommandLineLoad, StartsWithTheCurrentDirectory) {
     ASSERT_EQ(chdir(folder.c_str()), 0);
     startFakeProgram();
-    EXPECT_EQ(lastDirectory, folderDirectory());
+    EXPECT_EQ(session.lastDirectory, folderDirectory());
     EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -164,7 +168,7 @@ TEST_F(CommandLineLoad, OnlyTheFirstArgumentLoads) {
 
     startFakeProgram({at("missing.rawtext"), at("second.rawtext")});
     EXPECT_EQ(fake.messages, std::vector<FakeMessage>{unknownSize(at("missing.rawtext"))});
-    EXPECT_EQ(screen->codePlane[0], BlankCode);
+    EXPECT_EQ(shownScreen(session).codes[0], BlankCode);
 }
 
 TEST_F(CommandLineLoad, BareNameLoadsFromTheCurrentDirectoryAndEmptiesLastDirectory) {
@@ -174,9 +178,10 @@ TEST_F(CommandLineLoad, BareNameLoadsFromTheCurrentDirectoryAndEmptiesLastDirect
     startFakeProgram({"pic.rawtext"});
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(sameBytes(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1), currentImage()));
-    EXPECT_EQ(lastDirectory, "");
+    EXPECT_EQ(session.lastDirectory, "");
     // The next dialog starts in its own default folder.
-    openCommand();
+    installLoadedFile(session, openCommand(session));
+    finishEvent();
     ASSERT_EQ(fake.dialogCalls.size(), 1u);
     EXPECT_EQ(fake.dialogCalls[0].startDirectory, "");
 }

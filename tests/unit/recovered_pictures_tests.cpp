@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "app/event_loop.h"
+#include "support/picture_image.h"
 #include "app/startup.h"
 #include "file/recovered_pictures.h"
 #include "model/cell_edits.h"
@@ -50,13 +51,13 @@ protected:
     // The picture as a 2001-byte file holds it.
     static std::vector<uint8_t> pictureFile() {
         std::vector<uint8_t> bytes = currentImage();
-        bytes.push_back(uint8_t(editor.backgroundColour));
+        bytes.push_back(uint8_t(shownScreen(session).background));
         return bytes;
     }
     void paintPicture(uint32_t seed) {
         const std::vector<uint8_t> bytes = patternBytes(PictureImageBytes, seed);
-        std::memcpy(pictureImage(), bytes.data(), bytes.size());
-        editor.backgroundColour = int32_t(seed % 16);
+        setPictureImage(bytes.data(), bytes.size());
+        shownScreen(session).background = int32_t(seed % 16);
     }
     std::vector<std::string> kept() const { return folderEntries(recovered); }
 
@@ -68,14 +69,14 @@ const std::regex DateAndTimeName(R"(\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}(_\d{2})?
 
 TEST_F(RecoveredPictures, APaintedPictureIsKeptAsA2001ByteFileWithoutAWord) {
     paintPicture(17);
-    const std::string directory = lastDirectory;
-    keepRecoveredPicture();
+    const std::string directory = session.lastDirectory;
+    keepRecoveredPicture(shownScreen(session));
     const std::vector<std::string> names = kept();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(std::regex_match(names[0], DateAndTimeName)) << names[0];
     EXPECT_TRUE(sameBytes(pictureFile(), readBytes(recovered + "/" + names[0])));
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(lastDirectory, directory) << "keeping the picture is no save";
+    EXPECT_EQ(session.lastDirectory, directory) << "keeping the picture is no save";
     EXPECT_EQ(permissionsOf(at("state") + "/tegrel"), 0700u) << "the folders made are the user's own";
 }
 
@@ -86,12 +87,12 @@ struct PictureCase {
 };
 
 const PictureCase PictureCases[] = {
-    {"ClearedOnTheDefaultBackground", [] { clearScreen(); }, false},
-    {"ClearedOnAnotherBackground", [] { clearScreen(); editor.backgroundColour = 0; }, true},
-    {"ClearedOnABackgroundAbove15", [] { clearScreen(); editor.backgroundColour = 6 + 256; }, true},
-    {"OneCodeChanged", [] { clearScreen(); screen->codePlane[CellCount - 1] = 33; }, true},
-    {"OneColourChanged", [] { clearScreen(); screen->colourPlane[0] = 15; }, true},
-    {"ZeroFilled", [] { std::memset(pictureImage(), 0, PictureImageBytes); }, true},
+    {"ClearedOnTheDefaultBackground", [] { clearScreen(session); }, false},
+    {"ClearedOnAnotherBackground", [] { clearScreen(session); shownScreen(session).background = 0; }, true},
+    {"ClearedOnABackgroundAbove15", [] { clearScreen(session); shownScreen(session).background = 6 + 256; }, true},
+    {"OneCodeChanged", [] { clearScreen(session); shownScreen(session).codes[CellCount - 1] = 33; }, true},
+    {"OneColourChanged", [] { clearScreen(session); shownScreen(session).colours[0] = 15; }, true},
+    {"ZeroFilled", [] { const std::vector<uint8_t> zeros(PictureImageBytes, 0); setPictureImage(zeros.data(), zeros.size()); }, true},
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
@@ -100,7 +101,7 @@ class WhichPictures : public RecoveredPictures, public ::testing::WithParamInter
 
 TEST_P(WhichPictures, AreKeptAtExit) {
     GetParam().make();
-    keepRecoveredPicture();
+    keepRecoveredPicture(shownScreen(session));
     EXPECT_EQ(kept().size(), GetParam().keptAtExit ? 1u : 0u);
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -113,7 +114,7 @@ TEST_F(RecoveredPictures, ExitsInTheSameSecondKeepEachPictureInOrder) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         paintPicture(seed);
         written.push_back(pictureFile());
-        keepRecoveredPicture();
+        keepRecoveredPicture(shownScreen(session));
     }
     const std::vector<std::string> names = kept();
     ASSERT_EQ(names.size(), 3u);
@@ -139,7 +140,7 @@ TEST_F(RecoveredPictures, TheNewestTwentyAreKeptAndOtherFilesStay) {
     writeBytes(recovered + "/notes.txt", {1, 2, 3});
     writeBytes(recovered + "/2019-01-01_00-00-00.rawtext.bak", {4});
     paintPicture(5);
-    keepRecoveredPicture();
+    keepRecoveredPicture(shownScreen(session));
 
     std::vector<std::string> expected(old.end() - 19, old.end());
     expected.push_back("2019-01-01_00-00-00.rawtext.bak");
@@ -158,7 +159,7 @@ TEST_F(RecoveredPictures, TheNewestTwentyAreKeptAndOtherFilesStay) {
 TEST_F(RecoveredPictures, ThePictureJustKeptStaysWhenTheClockWentBack) {
     const std::vector<std::string> later = putOldPictures(recovered, 25, "2999");
     paintPicture(6);
-    keepRecoveredPicture();
+    keepRecoveredPicture(shownScreen(session));
     const std::vector<std::string> names = kept();
     ASSERT_EQ(names.size(), KeptRecoveredPictures);
     EXPECT_TRUE(sameBytes(pictureFile(), readBytes(recovered + "/" + names.front())));
@@ -193,7 +194,7 @@ TEST_P(StateFolder, FollowsTheXdgRules) {
     EXPECT_EQ(recoveredFolder(), expected);
     paintPicture(7);
     ASSERT_EQ(chdir(folder.c_str()), 0);
-    keepRecoveredPicture();
+    keepRecoveredPicture(shownScreen(session));
     EXPECT_EQ(folderEntries(expected).size(), 1u);
     EXPECT_FALSE(pathExists(at("relative"))) << "a relative XDG_STATE_HOME is not used";
 }
@@ -226,7 +227,7 @@ TEST_P(FailedKeeping, IsIgnoredAndLeavesNothingBehind) {
     getrlimit(RLIMIT_FSIZE, &saved);
     makeFail(GetParam(), at("state"));
     paintPicture(8);
-    keepRecoveredPicture();
+    keepRecoveredPicture(shownScreen(session));
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_TRUE(fake.messages.empty());

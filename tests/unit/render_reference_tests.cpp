@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "support/picture_image.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
@@ -68,13 +68,17 @@ TEST_P(ScreenViewAgainstReference, DrawsTheSameImage) {
     for (int32_t picture = 0; picture < 3; ++picture) {
         std::mt19937 random(unsigned(picture * 1000 + size.width) + unsigned(pointer.x));
         // Busy pictures: any code, any colour byte, also above 15.
-        for (int32_t i = 0; i < PictureImageBytes; ++i) pictureImage()[i] = uint8_t(random());
-        editor.backgroundColour = backgrounds[random() % 6];
-        editor.charset = int32_t(random() % 2);
-        buildGlyphSet();
-        const std::vector<uint32_t> fast = imageFrom(ScreenCanvas, size, pointer, renderScreenView);
+        {
+            std::vector<uint8_t> image(PictureImageBytes);
+            for (uint8_t& byte : image) byte = uint8_t(random());
+            setPictureImage(image.data(), image.size());
+        }
+        shownScreen(session).background = backgrounds[random() % 6];
+        shownScreen(session).charset = int32_t(random() % 2);
+        buildGlyphSet(session);
+        const std::vector<uint32_t> fast = imageFrom(ScreenCanvas, size, pointer, [] { renderScreenView(session); });
         const std::vector<uint32_t> reference = imageFrom(ScreenCanvas, size, pointer, referenceRenderScreenView);
-        ASSERT_EQ(fast, reference) << "picture " << picture << ", background " << editor.backgroundColour;
+        ASSERT_EQ(fast, reference) << "picture " << picture << ", background " << shownScreen(session).background;
     }
 }
 
@@ -96,18 +100,18 @@ TEST_P(PickerViewAgainstReference, DrawsTheSameImageAndHoverCell) {
     const auto& [size, pointer] = GetParam();
     for (int32_t round = 0; round < 4; ++round) {
         std::mt19937 random(unsigned(round * 1000 + size.height) + unsigned(pointer.y));
-        editor.charset = round % 2;
-        editor.selectedIndex = int32_t(random() % 256);
-        editor.selectedColour = int32_t(random() % 16);
-        buildGlyphSet();
-        const std::vector<uint32_t> fast = imageFrom(PickerCanvas, size, pointer, renderPickerView);
-        const int32_t hoverColumn = lastHoverColumn;
-        const int32_t hoverRow = lastHoverRow;
-        lastHoverColumn = lastHoverRow = 12345;
+        shownScreen(session).charset = round % 2;
+        session.editor.selectedIndex = int32_t(random() % 256);
+        session.editor.selectedColour = int32_t(random() % 16);
+        buildGlyphSet(session);
+        const std::vector<uint32_t> fast = imageFrom(PickerCanvas, size, pointer, [] { renderPickerView(session); });
+        const int32_t hoverColumn = session.lastHoverColumn;
+        const int32_t hoverRow = session.lastHoverRow;
+        session.lastHoverColumn = session.lastHoverRow = 12345;
         const std::vector<uint32_t> reference = imageFrom(PickerCanvas, size, pointer, referenceRenderPickerView);
         ASSERT_EQ(fast, reference) << "round " << round;
-        EXPECT_EQ(hoverColumn, lastHoverColumn);
-        EXPECT_EQ(hoverRow, lastHoverRow);
+        EXPECT_EQ(hoverColumn, session.lastHoverColumn);
+        EXPECT_EQ(hoverRow, session.lastHoverRow);
     }
 }
 

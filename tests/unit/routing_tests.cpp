@@ -7,8 +7,7 @@
 
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -35,12 +34,12 @@ TEST_F(Routing, PointerEnterOnlyGivesTheScreenViewTheFocus) {
 }
 
 TEST_F(Routing, MoveShowsTheCellBeforeThePenPaintsIt) {
-    editor.selectedIndex = 1;
-    editor.selectedColour = 2;
+    session.editor.selectedIndex = 1;
+    session.editor.selectedColour = 2;
     routeView(ScreenCanvas, PointerMove, 12 * 16 + 5, 3 * 16 + 15, ButtonLeft);
     EXPECT_EQ(windowTitle(), "Tegrel 0.9 x:12,y:3 char=32 col:14");
-    EXPECT_EQ(screen->codePlane[cellIndex(12, 3)], 1);
-    EXPECT_EQ(screen->colourPlane[cellIndex(12, 3)], 2);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(12, 3)], 1);
+    EXPECT_EQ(shownScreen(session).colours[cellIndex(12, 3)], 2);
 }
 
 struct StatusCase {
@@ -53,8 +52,8 @@ std::ostream& operator<<(std::ostream& out, const StatusCase& c) { return out <<
 class StatusTitle : public Routing, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusTitle, ShowsTheComputedCell) {
-    screen->codePlane[999] = 255;
-    screen->colourPlane[999] = 200;
+    shownScreen(session).codes[999] = 255;
+    shownScreen(session).colours[999] = 200;
     routeView(ScreenCanvas, PointerMove, GetParam().x, GetParam().y);
     EXPECT_EQ(windowTitle(), GetParam().title);
 }
@@ -70,38 +69,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return pointName(info.param.x, info.param.y); });
 
 TEST_F(Routing, PenMovesOutsideTheGridPaintNothing) {
-    editor.selectedIndex = 1;
-    const ScreenBuffer before = *screen;
+    session.editor.selectedIndex = 1;
+    const Screen before = shownScreen(session);
     for (auto [x, y] : {std::pair{-16, 0}, {0, -16}, {640, 0}, {0, 400}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}})
         routeView(ScreenCanvas, PointerMove, x, y, ButtonLeft);
-    EXPECT_EQ(std::memcmp(&before, screen, sizeof before), 0);
+    EXPECT_EQ(before.codes, shownScreen(session).codes);
+    EXPECT_EQ(before.colours, shownScreen(session).colours);
     routeView(ScreenCanvas, PointerMove, -5, -5, ButtonLeft);
-    EXPECT_EQ(screen->codePlane[0], 1);
+    EXPECT_EQ(shownScreen(session).codes[0], 1);
 }
 
 TEST_F(Routing, RightClickErasesInEveryTool) {
     for (int32_t tool : {MenuPen, MenuLine, MenuFill, MenuText, MenuSelect}) {
         routeMenu(tool);
-        screen->codePlane[cellIndex(2, 1)] = 81;
-        screen->colourPlane[cellIndex(2, 1)] = 2;
+        shownScreen(session).codes[cellIndex(2, 1)] = 81;
+        shownScreen(session).colours[cellIndex(2, 1)] = 2;
         routeView(ScreenCanvas, RightClick, 2 * 16, 16);
-        EXPECT_EQ(screen->codePlane[cellIndex(2, 1)], 32);
-        EXPECT_EQ(screen->colourPlane[cellIndex(2, 1)], 2);
+        EXPECT_EQ(shownScreen(session).codes[cellIndex(2, 1)], 32);
+        EXPECT_EQ(shownScreen(session).colours[cellIndex(2, 1)], 2);
     }
 }
 
 TEST_F(Routing, ToolItemsChangeOnlyTheTool) {
     const int64_t shown = canvasShowCount(ScreenCanvas);
     routeMenu(MenuLine);
-    EXPECT_EQ(editor.toolMode, ToolLine);
+    EXPECT_EQ(session.editor.toolMode, ToolLine);
     routeMenu(MenuFill);
-    EXPECT_EQ(editor.toolMode, ToolFill);
+    EXPECT_EQ(session.editor.toolMode, ToolFill);
     routeMenu(MenuText);
-    EXPECT_EQ(editor.toolMode, ToolText);
+    EXPECT_EQ(session.editor.toolMode, ToolText);
     routeMenu(MenuSelect);
-    EXPECT_EQ(editor.toolMode, ToolSelect);
+    EXPECT_EQ(session.editor.toolMode, ToolSelect);
     routeMenu(MenuPen);
-    EXPECT_EQ(editor.toolMode, ToolPen);
+    EXPECT_EQ(session.editor.toolMode, ToolPen);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown);
     for (int32_t id : {MenuPen, MenuLine, MenuFill, MenuText, MenuSelect}) EXPECT_FALSE(menuChecked(id));
 }
@@ -109,9 +109,9 @@ TEST_F(Routing, ToolItemsChangeOnlyTheTool) {
 TEST_F(Routing, BackgroundItemsMoveTheCheckMarkAndRedraw) {
     const int64_t shown = canvasShowCount(ScreenCanvas);
     routeMenu(MenuBackgroundBase + 0);
-    EXPECT_EQ(editor.backgroundColour, 0);
+    EXPECT_EQ(shownScreen(session).background, 0);
     routeMenu(MenuBackgroundBase + 15);
-    EXPECT_EQ(editor.backgroundColour, 15);
+    EXPECT_EQ(shownScreen(session).background, 15);
     routeMenu(MenuBackgroundBase + 15);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 3);
     for (int n = 0; n < 16; ++n) EXPECT_EQ(menuChecked(MenuBackgroundBase + n), n == 15);
@@ -121,36 +121,38 @@ TEST_F(Routing, CharacterSetCommandsSwapTheCheckMarksAndRedrawBothViews) {
     const int64_t screenShown = canvasShowCount(ScreenCanvas);
     const int64_t pickerShown = canvasShowCount(PickerCanvas);
     routeMenu(MenuLower);
-    EXPECT_EQ(editor.charset, CharsetLower);
+    EXPECT_EQ(shownScreen(session).charset, CharsetLower);
     EXPECT_TRUE(menuChecked(MenuLower));
     EXPECT_FALSE(menuChecked(MenuUpper));
     routeMenu(MenuLower);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), screenShown + 2);
     EXPECT_EQ(canvasShowCount(PickerCanvas), pickerShown + 2);
     routeMenu(MenuUpper);
-    EXPECT_EQ(editor.charset, CharsetUpper);
+    EXPECT_EQ(shownScreen(session).charset, CharsetUpper);
     EXPECT_FALSE(menuChecked(MenuLower));
     EXPECT_TRUE(menuChecked(MenuUpper));
 }
 
 TEST_F(Routing, ClearScreenRedrawsTwiceAndKeepsTheState) {
-    screen->codePlane[5] = 81;
-    editor.anchorColumn = 3;
-    editor.anchorRow = 4;
+    shownScreen(session).codes[5] = 81;
+    session.editor.anchorColumn = 3;
+    session.editor.anchorRow = 4;
     const int64_t shown = canvasShowCount(ScreenCanvas);
     routeMenu(MenuClearScreen);
-    EXPECT_EQ(screen->codePlane[5], 32);
+    EXPECT_EQ(shownScreen(session).codes[5], 32);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 2);
-    EXPECT_EQ(editor.anchorColumn, 3);
-    EXPECT_EQ(editor.anchorRow, 4);
+    EXPECT_EQ(session.editor.anchorColumn, 3);
+    EXPECT_EQ(session.editor.anchorRow, 4);
 }
 
 TEST_F(Routing, UnusedIdentifiersDoNothing) {
-    const ScreenBuffer before = *screen;
-    const EditorState state = editor;
+    const Screen before = shownScreen(session);
+    const EditorState state = session.editor;
     for (int32_t id : {-1, 9, 14, 31, 1000}) routeMenu(id);
-    EXPECT_EQ(std::memcmp(&before, screen, sizeof before), 0);
-    EXPECT_EQ(std::memcmp(&state, &editor, sizeof state), 0);
+    EXPECT_EQ(before.codes, shownScreen(session).codes);
+    EXPECT_EQ(before.colours, shownScreen(session).colours);
+    EXPECT_EQ(before.background, shownScreen(session).background);
+    EXPECT_EQ(std::memcmp(&state, &session.editor, sizeof state), 0);
 }
 
 TEST_F(Routing, ViewDataReadsZeroForTheOtherView) {

@@ -6,8 +6,7 @@
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "app/menu_commands.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
@@ -39,8 +38,8 @@ void routeScreenEvent(ViewEventType type, int32_t x, int32_t y, int32_t buttons 
 }
 
 void setCell(int32_t column, int32_t row, uint8_t code, uint8_t colour) {
-    screen->codePlane[cellIndex(column, row)] = code;
-    screen->colourPlane[cellIndex(column, row)] = colour;
+    shownScreen(session).codes[cellIndex(column, row)] = code;
+    shownScreen(session).colours[cellIndex(column, row)] = colour;
 }
 
 struct PixelProbe {
@@ -63,7 +62,7 @@ protected:
         setCell(4, 0, 1, 1);
         setCell(5, 3, 160, 5);
         takeScreenEvent(PointerMove, 639, 399);
-        renderScreenView();
+        renderScreenView(session);
     }
 };
 
@@ -114,18 +113,18 @@ using ScreenView = ProgramTest;
 
 TEST_F(ScreenView, EachRedrawShowsOneFinishedFrame) {
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    renderScreenView();
+    renderScreenView(session);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 1);
     routeScreenEvent(PointerMove, 100, 100);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + 2);
 }
 
 TEST_F(ScreenView, DragLeftOfTheViewOutlinesColumnZero) {
-    editor.selectedIndex = 128;  // the reverse space
+    session.editor.selectedIndex = 128;  // the reverse space
     routeScreenEvent(PointerMove, -5, 40, ButtonLeft);
     for (const auto& [x, y] : {std::pair{0, 40}, {15, 40}, {7, 32}, {7, 47}})
         EXPECT_EQ(screenPixel(x, y), ColourRed) << x << "," << y;
-    EXPECT_EQ(screen->codePlane[cellIndex(0, 2)], 160);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(0, 2)], 160);
     EXPECT_EQ(screenPixel(7, 40), LightBlue);
 }
 
@@ -165,8 +164,8 @@ TEST_F(ScreenView, BackgroundChangeRepaintsOnlyTheZeroBitsOfGlyphs) {
     // Foregrounds avoid the two backgrounds, so a pixel in background 6 is a 0 bit of its glyph.
     const uint8_t colours[] = {0, 1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        screen->codePlane[cell] = uint8_t(random());
-        screen->colourPlane[cell] = colours[random() % sizeof colours];
+        shownScreen(session).codes[cell] = uint8_t(random());
+        shownScreen(session).colours[cell] = colours[random() % sizeof colours];
     }
     routeMenu(MenuBackgroundBase + 6);
     const std::vector<uint32_t> before = fakeCanvasImage(ScreenCanvas);
@@ -186,15 +185,15 @@ TEST_F(ScreenView, BackgroundChangeRepaintsOnlyTheZeroBitsOfGlyphs) {
 }
 
 TEST_F(ScreenView, BackgroundAbove15UsesItsLowFourBitsAndIsKept) {
-    editor.backgroundColour = 200;
-    renderScreenView();
+    shownScreen(session).background = 200;
+    renderScreenView(session);
     EXPECT_EQ(screenPixel(5, 5), Orange);
-    EXPECT_EQ(editor.backgroundColour, 200);
+    EXPECT_EQ(shownScreen(session).background, 200);
 }
 
 TEST_F(ScreenView, WithoutACanvasNothingIsDrawn) {
     resetFakePlatform();
-    renderScreenView();
+    renderScreenView(session);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), 0);
 }
 

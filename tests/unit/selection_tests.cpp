@@ -9,9 +9,10 @@
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "file/raw_text_file.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/history.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
+#include "model/screen_install.h"
 #include "model/selection.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -34,8 +35,8 @@ void dragCells(int32_t fromColumn, int32_t fromRow, int32_t toColumn, int32_t to
 }
 
 std::vector<int32_t> selectedRectangle() {
-    if (!selection.present) return {};
-    return {selection.left, selection.top, selection.right, selection.bottom};
+    if (!session.selection.present) return {};
+    return {session.selection.left, session.selection.top, session.selection.right, session.selection.bottom};
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ TEST_F(Select, ADragBeyondTheGridStopsAtItsEdgeAndAPressOutsideSelectsNothing) {
     EXPECT_EQ(selectedRectangle(), (std::vector<int32_t>{30, 20, 39, 24}));
     routeView(PointerMove, -40, -40, ButtonLeft);
     EXPECT_EQ(selectedRectangle(), (std::vector<int32_t>{0, 0, 30, 20}));
-    dropSelection();
+    dropSelection(session);
     routeView(LeftPress, 100, 16 * 25 + 4, ButtonLeft);
     routeView(PointerMove, 200, 200, ButtonLeft);
     routeView(LeftClick, 200, 200);
@@ -89,19 +90,19 @@ TEST_F(Select, ADragBeyondTheGridStopsAtItsEdgeAndAPressOutsideSelectsNothing) {
 }
 
 TEST_F(Select, ChangesNoCellAndMakesNoStep) {
-    const ScreenBuffer before = *screen;
+    const Screen before = shownScreen(session);
     dragCells(1, 1, 20, 20);
-    EXPECT_EQ(0, std::memcmp(before.codePlane, screen->codePlane, 2 * CellCount));
-    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(before.codes == shownScreen(session).codes && before.colours == shownScreen(session).colours, true);
+    EXPECT_FALSE(canUndo(session));
 }
 
 TEST_F(Select, OtherToolsKeepTheSelectionAndPaintAsBefore) {
     dragCells(1, 1, 2, 2);
     routeMenu(MenuPen);
-    editor.selectedIndex = 1;
+    session.editor.selectedIndex = 1;
     routeView(LeftPress, 5 * 16, 5 * 16, ButtonLeft);
     routeView(LeftClick, 5 * 16, 5 * 16);
-    EXPECT_EQ(screen->codePlane[cellIndex(5, 5)], 1);
+    EXPECT_EQ(shownScreen(session).codes[cellIndex(5, 5)], 1);
     EXPECT_EQ(selectedRectangle(), (std::vector<int32_t>{1, 1, 2, 2}));
 }
 
@@ -110,8 +111,10 @@ TEST_F(Select, ClearScreenAndALoadDropIt) {
     routeMenu(MenuClearScreen);
     EXPECT_TRUE(selectedRectangle().empty());
     dragCells(1, 1, 2, 2);
-    const std::vector<uint8_t> codes(CellCount, 1), colours(CellCount, 2);
-    installLoadedPicture(codes.data(), colours.data(), 0);
+    Screen loaded = blankScreen();
+    std::fill(loaded.codes.begin(), loaded.codes.end(), 1);
+    std::fill(loaded.colours.begin(), loaded.colours.end(), 2);
+    installLoadedScreen(session, loaded);
     EXPECT_TRUE(selectedRectangle().empty());
 }
 
@@ -126,5 +129,5 @@ TEST_F(Select, TheOutlineIsDashedBlackAndWhiteOnEveryRedraw) {
     EXPECT_EQ(pixel(40, 48 + 47), ColourBlack);
     EXPECT_EQ(pixel(32 + 47, 52), ColourWhite);
     EXPECT_EQ(pixel(32 + 47, 56), ColourBlack);
-    EXPECT_EQ(pixel(33, 49), Palette[6]) << "inside, the picture";
+    EXPECT_EQ(pixel(33, 49), session.palette[6]) << "inside, the picture";
 }

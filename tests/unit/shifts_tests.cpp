@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/screen_view_events.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/event_loop.h"
+#include "app/editor_session.h"
 #include "model/shifts.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
@@ -21,10 +21,9 @@ uint8_t patternColour(int32_t cell) { return static_cast<uint8_t>((cell >> 8) | 
 
 void drawPattern() {
     for (int32_t cell = 0; cell < CellCount; ++cell) {
-        screen->codePlane[cell] = patternCode(cell);
-        screen->colourPlane[cell] = patternColour(cell);
+        shownScreen(session).codes[cell] = patternCode(cell);
+        shownScreen(session).colours[cell] = patternColour(cell);
     }
-    std::memset(screen->scratchCopy, 0xA5, sizeof screen->scratchCopy);
 }
 
 int32_t at(int32_t column, int32_t row) { return cellIndex(column, row); }
@@ -38,10 +37,9 @@ void expectPicture(Source source) {
             const int32_t from = source(column, row);
             const int32_t cell = cellIndex(column, row);
             SCOPED_TRACE(::testing::Message() << "cell (" << column << "," << row << ")");
-            ASSERT_EQ(screen->codePlane[cell], from == Blank ? BlankCode : patternCode(from));
-            ASSERT_EQ(screen->colourPlane[cell], from == Blank ? BlankColour : patternColour(from));
+            ASSERT_EQ(shownScreen(session).codes[cell], from == Blank ? BlankCode : patternCode(from));
+            ASSERT_EQ(shownScreen(session).colours[cell], from == Blank ? BlankColour : patternColour(from));
         }
-    for (uint8_t byte : screen->scratchCopy) ASSERT_EQ(byte, 0xA5);
 }
 
 int32_t unchanged(int32_t column, int32_t row) { return at(column, row); }
@@ -51,11 +49,11 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         // Vacated cells stay code 32, colour 14 whatever these are.
-        editor.selectedIndex = 77;
-        editor.selectedColour = 5;
-        editor.backgroundColour = 9;
-        editor.anchorColumn = 3;
-        editor.anchorRow = 4;
+        session.editor.selectedIndex = 77;
+        session.editor.selectedColour = 5;
+        shownScreen(session).background = 9;
+        session.editor.anchorColumn = 3;
+        session.editor.anchorRow = 4;
         drawPattern();
     }
 };
@@ -126,12 +124,13 @@ class ShiftCaseTest : public ShiftsTest, public ::testing::WithParamInterface<Sh
 
 TEST_P(ShiftCaseTest, MovesCodesAndColoursTogether) {
     const ShiftCase& c = GetParam();
-    const EditorState state = editor;
+    const EditorState state = session.editor;
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    editKey(c.key, c.modifiers, c.column, c.row);
+    editKey(session, c.key, c.modifiers, c.column, c.row);
+    finishEvent();
     expectPicture(c.source);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), shown + c.redraws);
-    EXPECT_EQ(std::memcmp(&state, &editor, sizeof state), 0);
+    EXPECT_EQ(std::memcmp(&state, &session.editor, sizeof state), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShiftCaseTest, ::testing::ValuesIn(ShiftCases),
@@ -162,16 +161,18 @@ class OutsideCellTest : public ShiftsTest, public ::testing::WithParamInterface<
 TEST_P(OutsideCellTest, CharacterOperationsLeaveThePictureAlone) {
     const OutsideCell& c = GetParam();
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    deleteCharacter(c.column, c.row);
+    deleteCharacter(session, c.column, c.row);
+    finishEvent();
     expectUntouched(shown);
-    insertCharacter(c.column, c.row);
+    insertCharacter(session, c.column, c.row);
+    finishEvent();
     expectUntouched(shown + 1);
 }
 
 TEST_P(OutsideCellTest, KeysMoveNothingIntoAnotherRow) {
     const OutsideCell& c = GetParam();
     for (int32_t modifiers : {0, Ctrl, Shift, Ctrl | Shift})
-        for (int32_t key : {Del, Ins}) editKey(key, modifiers, c.column, c.row);
+        for (int32_t key : {Del, Ins}) editKey(session, key, modifiers, c.column, c.row);
     // Whole rows and whole columns may have moved, nothing else: every row holds cells of a single
     // pattern row, in their order, with blanks where something was vacated.
     for (int32_t row = 0; row < GridRows; ++row) {
@@ -179,10 +180,10 @@ TEST_P(OutsideCellTest, KeysMoveNothingIntoAnotherRow) {
         int32_t lastColumn = -1;
         for (int32_t column = 0; column < GridColumns; ++column) {
             const int32_t cell = cellIndex(column, row);
-            if (screen->codePlane[cell] == BlankCode && screen->colourPlane[cell] == BlankColour) continue;
+            if (shownScreen(session).codes[cell] == BlankCode && shownScreen(session).colours[cell] == BlankColour) continue;
             int32_t from = -1;
             for (int32_t i = 0; i < CellCount; ++i)
-                if (patternCode(i) == screen->codePlane[cell] && patternColour(i) == screen->colourPlane[cell]) from = i;
+                if (patternCode(i) == shownScreen(session).codes[cell] && patternColour(i) == shownScreen(session).colours[cell]) from = i;
             SCOPED_TRACE(::testing::Message() << "cell (" << column << "," << row << ")");
             ASSERT_NE(from, -1);
             if (patternRow == -1) patternRow = from / GridColumns;
@@ -191,7 +192,6 @@ TEST_P(OutsideCellTest, KeysMoveNothingIntoAnotherRow) {
             lastColumn = from % GridColumns;
         }
     }
-    for (uint8_t byte : screen->scratchCopy) ASSERT_EQ(byte, 0xA5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutsideCellTest, ::testing::ValuesIn(OutsideCells),
@@ -201,9 +201,11 @@ class OutsideRowTest : public ShiftsTest, public ::testing::WithParamInterface<i
 
 TEST_P(OutsideRowTest, LineOperationsChangeNothing) {
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    deleteLine(GetParam());
+    deleteLine(session, GetParam());
+    finishEvent();
     expectUntouched(shown + 1);
-    insertLine(GetParam());
+    insertLine(session, GetParam());
+    finishEvent();
     expectUntouched(shown + 2);
 }
 
@@ -215,9 +217,11 @@ class OutsideColumnTest : public ShiftsTest, public ::testing::WithParamInterfac
 TEST_P(OutsideColumnTest, InsertChangesNothingAndDeleteBlanksColumn39OnlyToTheRight) {
     const int32_t column = GetParam();
     const int64_t shown = canvasShowCount(ScreenCanvas);
-    insertColumn(column);
+    insertColumn(session, column);
+    finishEvent();
     expectUntouched(shown + 1);
-    deleteColumn(column);
+    deleteColumn(session, column);
+    finishEvent();
     if (column < 0)
         expectPicture(unchanged);
     else
@@ -253,8 +257,9 @@ TEST_P(RoutedKeyTest, KeyDownOfTheScreenViewEditsAtThePointerCell) {
     postViewEvent(ScreenCanvas, KeyDown, k.data);
     takeNextEvent();
     handleScreenViewEvent();
-    EXPECT_EQ(editor.pointerColumn, k.column);
-    EXPECT_EQ(editor.pointerRow, k.row);
+    finishEvent();
+    EXPECT_EQ(session.editor.pointerColumn, k.column);
+    EXPECT_EQ(session.editor.pointerRow, k.row);
     expectPicture(k.source);
 }
 

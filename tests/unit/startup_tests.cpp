@@ -6,8 +6,7 @@
 #include "app/event_loop.h"
 #include "app/menu_bar.h"
 #include "app/startup.h"
-#include "model/editor_state.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/command_line.h"
 #include "platform/events.h"
@@ -19,16 +18,16 @@ using StartUp = ProgramTest;
 
 TEST_F(StartUp, LeavesABlankPictureAndTheDefaultState) {
     for (int i = 0; i < CellCount; ++i) {
-        ASSERT_EQ(screen->codePlane[i], 32);
-        ASSERT_EQ(screen->colourPlane[i], 14);
+        ASSERT_EQ(shownScreen(session).codes[i], 32);
+        ASSERT_EQ(shownScreen(session).colours[i], 14);
     }
-    EXPECT_EQ(editor.selectedIndex, 0);
-    EXPECT_EQ(editor.selectedColour, 14);
-    EXPECT_EQ(editor.backgroundColour, 6);
-    EXPECT_EQ(editor.charset, CharsetUpper);
-    EXPECT_EQ(editor.toolMode, ToolPen);
-    EXPECT_EQ(editor.anchorColumn, -1);
-    EXPECT_EQ(editor.anchorRow, -1);
+    EXPECT_EQ(session.editor.selectedIndex, 0);
+    EXPECT_EQ(session.editor.selectedColour, 14);
+    EXPECT_EQ(shownScreen(session).background, 6);
+    EXPECT_EQ(shownScreen(session).charset, CharsetUpper);
+    EXPECT_EQ(session.editor.toolMode, ToolPen);
+    EXPECT_EQ(session.editor.anchorColumn, -1);
+    EXPECT_EQ(session.editor.anchorRow, -1);
     EXPECT_EQ(windowTitle(), "Tegrel 0.9");
 }
 
@@ -78,7 +77,7 @@ TEST(StartUpWithoutMenuBar, RunsWithoutMenusOrCheckMarks) {
     startUp();
     EXPECT_TRUE(fake.menuLog.empty());
     EXPECT_FALSE(menuChecked(MenuUpper));
-    EXPECT_EQ(screen->codePlane[0], 32);
+    EXPECT_EQ(shownScreen(session).codes[0], 32);
 }
 
 // A failure is not reported as success: one line on standard error, status 1, and the still empty

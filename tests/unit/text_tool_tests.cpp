@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/event_loop.h"
+#include "support/picture_image.h"
 #include "app/menu_bar.h"
-#include "model/editor_state.h"
+#include "app/editor_session.h"
 #include "model/history.h"
-#include "model/screen_buffer.h"
+#include "app/editor_session.h"
 #include "model/text_tool.h"
 #include "c64/typed_characters.h"
 #include "platform/canvas.h"
@@ -44,8 +45,8 @@ void typeText(const std::string& text) {
 
 void pressKey(int32_t key, int32_t modifiers = 0) { routeView(KeyDown, 0, 0, key, modifiers, 0); }
 
-int32_t codeAt(int32_t column, int32_t row) { return screen->codePlane[cellIndex(column, row)]; }
-int32_t colourAt(int32_t column, int32_t row) { return screen->colourPlane[cellIndex(column, row)]; }
+int32_t codeAt(int32_t column, int32_t row) { return shownScreen(session).codes[cellIndex(column, row)]; }
+int32_t colourAt(int32_t column, int32_t row) { return shownScreen(session).colours[cellIndex(column, row)]; }
 
 // The expected code of every ASCII character, -1 for none, from the rules rather than the table.
 int32_t expectedCode(int32_t charset, int32_t c) {
@@ -81,22 +82,22 @@ protected:
 };
 
 TEST_F(TextTool, ClickPlacesTheCursorWithoutChangingACell) {
-    const ScreenBuffer before = *screen;
+    const Screen before = shownScreen(session);
     clickCell(5, 7);
-    EXPECT_EQ(textCursor.column, 5);
-    EXPECT_EQ(textCursor.row, 7);
-    EXPECT_EQ(0, std::memcmp(before.codePlane, screen->codePlane, 2 * CellCount));
+    EXPECT_EQ(session.textCursor.column, 5);
+    EXPECT_EQ(session.textCursor.row, 7);
+    EXPECT_EQ(before.codes == shownScreen(session).codes && before.colours == shownScreen(session).colours, true);
 }
 
 TEST_F(TextTool, KeysBeforeAnyClickChangeNothing) {
-    const ScreenBuffer before = *screen;
+    const Screen before = shownScreen(session);
     typeText("HELLO");
-    EXPECT_EQ(0, std::memcmp(before.codePlane, screen->codePlane, 2 * CellCount));
-    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(before.codes == shownScreen(session).codes && before.colours == shownScreen(session).colours, true);
+    EXPECT_FALSE(canUndo(session));
 }
 
 TEST_F(TextTool, TypesAWordInTheSelectedColourInBothSets) {
-    editor.selectedColour = 2;
+    session.editor.selectedColour = 2;
     clickCell(3, 4);
     typeText("Hi @A!");
     EXPECT_EQ((std::vector<int32_t>{codeAt(3, 4), codeAt(4, 4), codeAt(5, 4), codeAt(6, 4), codeAt(7, 4),
@@ -104,7 +105,7 @@ TEST_F(TextTool, TypesAWordInTheSelectedColourInBothSets) {
               (std::vector<int32_t>{8, 9, 32, 0, 1, 33}));
     EXPECT_EQ(colourAt(3, 4), 2);
     EXPECT_EQ(colourAt(8, 4), 2);
-    EXPECT_EQ(textCursor.column, 9);
+    EXPECT_EQ(session.textCursor.column, 9);
     routeMenu(MenuLower);
     clickCell(0, 0);
     typeText("Ab");
@@ -116,8 +117,8 @@ TEST_F(TextTool, OtherCharactersChangeNothingAndKeepTheCursor) {
     clickCell(3, 4);
     for (int32_t c : {int32_t('\\'), int32_t('_'), int32_t('{'), 0xE9, 0x2592}) type(c);
     EXPECT_EQ(codeAt(3, 4), 32);
-    EXPECT_EQ(textCursor.column, 3);
-    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(session.textCursor.column, 3);
+    EXPECT_FALSE(canUndo(session));
 }
 
 TEST_F(TextTool, ControlNineAndZeroSwitchReverseAndAClickEndsIt) {
@@ -146,8 +147,8 @@ TEST_F(TextTool, TypingRunsFromColumn39ToTheNextRowAndStopsAtTheLastCell) {
     typeText("ABCD");
     EXPECT_EQ(codeAt(38, 24), 1);
     EXPECT_EQ(codeAt(39, 24), 4) << "the last cell is overwritten, never passed";
-    EXPECT_EQ(textCursor.column, 39);
-    EXPECT_EQ(textCursor.row, 24);
+    EXPECT_EQ(session.textCursor.column, 39);
+    EXPECT_EQ(session.textCursor.row, 24);
 }
 
 // Where an arrow key takes the cursor from a cell at the grid's edge.
@@ -164,9 +165,9 @@ class Arrows : public TextTool, public ::testing::WithParamInterface<ArrowCase> 
 TEST_P(Arrows, MoveTheCursorWithinTheGrid) {
     clickCell(GetParam().column, GetParam().row);
     pressKey(GetParam().key);
-    EXPECT_EQ(textCursor.column, GetParam().toColumn);
-    EXPECT_EQ(textCursor.row, GetParam().toRow);
-    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(session.textCursor.column, GetParam().toColumn);
+    EXPECT_EQ(session.textCursor.row, GetParam().toRow);
+    EXPECT_FALSE(canUndo(session));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,16 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextTool, BackspaceBlanksTheCellBeforeTheCursorKeepingItsColour) {
     clickCell(10, 3);
-    editor.selectedColour = 5;
+    session.editor.selectedColour = 5;
     typeText("AB");
     pressKey(KeyBackspace);
-    EXPECT_EQ(textCursor.column, 11);
+    EXPECT_EQ(session.textCursor.column, 11);
     EXPECT_EQ(codeAt(11, 3), 32);
     EXPECT_EQ(colourAt(11, 3), 5);
     EXPECT_EQ(codeAt(10, 3), 1);
     clickCell(0, 3);
     pressKey(KeyBackspace);
-    EXPECT_EQ(textCursor.column, 0);
+    EXPECT_EQ(session.textCursor.column, 0);
     EXPECT_EQ(codeAt(0, 3), 32);
 }
 
@@ -200,15 +201,15 @@ TEST_F(TextTool, ReturnGoesToTheNextRowInTheClickedColumnAndStopsAtRow24) {
     clickCell(4, 22);
     typeText("AB");
     pressKey(KeyReturn);
-    EXPECT_EQ(textCursor.column, 4);
-    EXPECT_EQ(textCursor.row, 23);
+    EXPECT_EQ(session.textCursor.column, 4);
+    EXPECT_EQ(session.textCursor.row, 23);
     pressKey(KeyReturn);
     pressKey(KeyReturn);
-    EXPECT_EQ(textCursor.row, 24);
+    EXPECT_EQ(session.textCursor.row, 24);
 }
 
 TEST_F(TextTool, EverythingTypedAfterOnePlacementIsOneStep) {
-    const std::vector<uint8_t> start(screen->codePlane, screen->codePlane + 2 * CellCount);
+    const std::vector<uint8_t> start = currentImage();
     clickCell(0, 0);
     typeText("HELLO");
     routeView(PointerMove, 200, 200);
@@ -222,8 +223,8 @@ TEST_F(TextTool, EverythingTypedAfterOnePlacementIsOneStep) {
     EXPECT_EQ(codeAt(0, 10), 32);
     EXPECT_EQ(codeAt(0, 0), 8);
     routeMenu(MenuUndo);
-    EXPECT_TRUE(std::equal(start.begin(), start.end(), screen->codePlane));
-    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(start, currentImage());
+    EXPECT_FALSE(canUndo(session));
 }
 
 TEST_F(TextTool, InsertAndDeleteKeepTheirMeaningAndEndTheRun) {
@@ -231,7 +232,7 @@ TEST_F(TextTool, InsertAndDeleteKeepTheirMeaningAndEndTheRun) {
     typeText("AB");
     routeView(KeyDown, 0, 0, KeyDelete, 0, 0);
     EXPECT_EQ(codeAt(0, 0), 2) << "Delete at the pointer cell (0, 0) pulls the row left";
-    EXPECT_EQ(undoStepCount(), 2) << "the typed run, then the shift";
+    EXPECT_EQ(undoStepCount(session), 2) << "the typed run, then the shift";
     routeMenu(MenuUndo);
     EXPECT_EQ(codeAt(0, 0), 1);
     routeMenu(MenuUndo);
@@ -243,10 +244,10 @@ TEST_F(TextTool, TheCursorIsDrawnReversedUntilAnotherToolIsChosen) {
     const std::vector<uint32_t> image = fakeCanvasImage(ScreenCanvas);
     const int32_t width = 640;
     // Glyph pixel (3, 3) of the space in the cursor cell: foreground light blue, not the background.
-    EXPECT_EQ(image[(16 + 7) * width + 32 + 7] & 0xFFFFFF, Palette[14]);
-    EXPECT_EQ(image[(16 + 7) * width + 48 + 7] & 0xFFFFFF, Palette[6]);
+    EXPECT_EQ(image[(16 + 7) * width + 32 + 7] & 0xFFFFFF, session.palette[14]);
+    EXPECT_EQ(image[(16 + 7) * width + 48 + 7] & 0xFFFFFF, session.palette[6]);
     routeMenu(MenuPen);
-    EXPECT_FALSE(textCursorPlaced());
+    EXPECT_FALSE(textCursorPlaced(session.textCursor));
     routeView(PointerMove, 300, 300);
-    EXPECT_EQ(fakeCanvasImage(ScreenCanvas)[(16 + 7) * width + 32 + 7] & 0xFFFFFF, Palette[6]);
+    EXPECT_EQ(fakeCanvasImage(ScreenCanvas)[(16 + 7) * width + 32 + 7] & 0xFFFFFF, session.palette[6]);
 }
