@@ -7,6 +7,7 @@
 
 #include "c64/char_rom.h"
 #include "c64/grid.h"
+#include "imaging/image_metric.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -22,8 +23,6 @@ struct Picture {
 Picture blankPicture();
 
 enum AsmSyntax : int32_t { SyntaxAcme, Syntax64tass, SyntaxCa65 };
-// What an image conversion minimises: the perceptual measure (formats/perceptual_measure.h) or squared RGB error.
-enum ImageMetric : int32_t { MetricPerceptual, MetricRgb };
 
 // The command's options as the formats see them; -1 marks a number the user did not give.
 struct ConvertOptions {
