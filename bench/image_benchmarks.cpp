@@ -8,11 +8,11 @@
 #include <random>
 
 #include "bench_setup.h"
-#include "formats/cell_matching.h"
-#include "formats/image_fitting.h"
+#include "imaging/cell_matching.h"
+#include "imaging/image_fitting.h"
 #include "formats/image_format.h"
 #include "c64/char_rom.h"
-#include "formats/perceptual_matching.h"
+#include "imaging/perceptual_matching.h"
 #include "support/exhaustive_matching.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"

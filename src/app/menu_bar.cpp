@@ -73,9 +73,11 @@ void updateModeMenu() {
 }
 
 void updateEditMenu() {
-    // A typed run still open is finished by the Undo it raises.
-    setMenuEnabled(MenuUndo, canUndo(session) || (typingRunOpen(session) && changesReported(session)));
-    setMenuEnabled(MenuRedo, canRedo(session));
+    // A typed run still open is finished by the Undo or Redo it raises; once it has changed a cell, that
+    // finish drops the steps Redo would have redone.
+    const bool typedChanges = typingRunOpen(session) && changesReported(session);
+    setMenuEnabled(MenuUndo, canUndo(session) || typedChanges);
+    setMenuEnabled(MenuRedo, canRedo(session) && !typedChanges);
     setMenuEnabled(MenuCut, canCopy(session));
     setMenuEnabled(MenuCopy, canCopy(session));
     setMenuEnabled(MenuPaste, canPaste());

@@ -51,6 +51,8 @@ void startUp() {
 
     buildGlyphSet(session);
     clearScreen(session);
+    // The cleared picture shows while a load of the command line's picture may ask or tell something.
+    drawPendingViews(session);
     if (argumentCount() > 0) installLoadedFile(session, loadOrImportFile(session, firstArgument()));
     // The picture on screen now is where the history begins.
     clearHistory(session);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "formats/cell_matching.h"
-#include "formats/image_fitting.h"
 #include "formats/input_limits.h"
-#include "formats/perceptual_matching.h"
+#include "imaging/cell_matching.h"
+#include "imaging/image_fitting.h"
+#include "imaging/perceptual_matching.h"
 #include "platform/image_codec.h"
 #include "c64/glyph_cells.h"
 #include "c64/glyphs.h"

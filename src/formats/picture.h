@@ -8,6 +8,7 @@
 #include "c64/char_rom.h"
 #include "c64/grid.h"
 #include "document/screen.h"
+#include "imaging/image_metric.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -18,8 +19,6 @@ using Picture = Screen;
 inline Picture blankPicture() { return blankScreen(GridColumns, GridRows); }
 
 enum AsmSyntax : int32_t { SyntaxAcme, Syntax64tass, SyntaxCa65 };
-// What an image conversion minimises: the perceptual measure (formats/perceptual_measure.h) or squared RGB error.
-enum ImageMetric : int32_t { MetricPerceptual, MetricRgb };
 
 // The command's options as the formats see them; -1 marks a number the user did not give.
 struct ConvertOptions {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <random>
 
-#include "formats/image_fitting.h"
+#include "imaging/image_fitting.h"
 #include "formats/image_format.h"
 #include "c64/char_rom.h"
 #include "platform/image_codec.h"

@@ -113,7 +113,7 @@ TEST_F(QtFileCommand, OpenOfAThousandBytesWarnsThenReplacesOnlyTheCodes) {
     EXPECT_EQ(difference(pictureBytes().mid(CellCount, CellCount), before.mid(CellCount, CellCount)), "")
         << "colours unchanged";
     EXPECT_EQ(shownScreen(session).background, 0);
-    EXPECT_EQ(checkedBackground(), 6) << "the check mark stays where it was";
+    EXPECT_EQ(checkedBackground(), 0) << "the check mark follows the background the file gave";
     EXPECT_EQ(screenRedraws(), 1);
     EXPECT_EQ(pickerRedraws(), 0);
     EXPECT_EQ(session.lastDirectory, folder.path().toStdString() + "/");

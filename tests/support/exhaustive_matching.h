@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "formats/cell_matching.h"
-#include "formats/perceptual_measure.h"
+#include "imaging/cell_matching.h"
+#include "imaging/perceptual_measure.h"
 
 // The same arguments and tie rules as matchCells.
 CellMatch exhaustiveMatchCells(const FittedImage& image, const uint8_t* glyphs, const uint32_t* palette,

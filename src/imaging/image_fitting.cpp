@@ -1,4 +1,4 @@
-#include "formats/image_fitting.h"
+#include "imaging/image_fitting.h"
 
 #include <algorithm>
 

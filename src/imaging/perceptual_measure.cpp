@@ -1,8 +1,8 @@
-#include "formats/perceptual_measure.h"
+#include "imaging/perceptual_measure.h"
 
 #include <cmath>
 
-#include "formats/oklab.h"
+#include "imaging/oklab.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "formats/cell_matching.h"
+#include "imaging/cell_matching.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/image_fitting.h"
+#include "imaging/image_fitting.h"
 
 // OKLab coordinates are counted in steps of 1/LabSteps and blurred masks in steps of 1/MaskSteps, so a cell's
 // cost is a whole number (in steps of 1/(LabSteps·MaskSteps)²) well inside the 53 bits a double holds exactly.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/image_fitting.h"
+#include "imaging/image_fitting.h"
 
 struct CellMatch {
     std::vector<uint8_t> codes;    // one per cell, row by row

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "formats/image_fitting.h"
-#include "formats/oklab.h"
-#include "formats/perceptual_measure.h"
+#include "imaging/image_fitting.h"
+#include "imaging/oklab.h"
+#include "imaging/perceptual_measure.h"
 #include "support/exhaustive_matching.h"
 
 namespace {

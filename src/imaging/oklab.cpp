@@ -1,4 +1,4 @@
-#include "formats/oklab.h"
+#include "imaging/oklab.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "formats/perceptual_matching.h"
+#include "imaging/perceptual_matching.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "c64/glyphs.h"
-#include "formats/perceptual_measure.h"
+#include "imaging/perceptual_measure.h"
 
 // With the cell's blurred image s_p and glyph g's blurred mask M_p, both in steps, a drawing in foreground
 // F on background B (D = F − B) costs

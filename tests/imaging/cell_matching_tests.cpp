@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <random>
 
-#include "formats/cell_matching.h"
-#include "formats/image_fitting.h"
+#include "imaging/cell_matching.h"
+#include "imaging/image_fitting.h"
+#include "imaging/image_metric.h"
+#include "imaging/perceptual_matching.h"
 #include "c64/char_rom.h"
-#include "formats/perceptual_matching.h"
-#include "formats/picture.h"
-#include "support/exhaustive_matching.h"
 #include "c64/glyphs.h"
 #include "c64/palette.h"
 #include "c64/picture_drawing.h"
+#include "support/exhaustive_matching.h"
 
 namespace {
 
