@@ -74,8 +74,8 @@ void updateModeMenu() {
 
 void updateEditMenu() {
     // A typed run still open is finished by the Undo or Redo it raises; once it has changed a cell, that
-    // finish drops the steps Redo would have redone.
-    const bool typedChanges = typingRunOpen(session) && changesReported(session);
+    // finish keeps it as a step and drops the steps Redo would have redone.
+    const bool typedChanges = typingRunOpen(session) && reportedChangesDiffer(session);
     setMenuEnabled(MenuUndo, canUndo(session) || typedChanges);
     setMenuEnabled(MenuRedo, canRedo(session) && !typedChanges);
     setMenuEnabled(MenuCut, canCopy(session));

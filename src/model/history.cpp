@@ -146,6 +146,21 @@ void recordBackgroundChange(EditingSession& session) {
 
 bool canUndo(const EditingSession& session) { return session.history.doneSteps > 0; }
 bool changesReported(const EditingSession& session) { return session.history.anyReported; }
+bool reportedChangesDiffer(const EditingSession& session) {
+    const History& history = session.history;
+    const Screen& screen = shownScreen(session);
+    if (!history.anyReported) return false;
+    if (history.backgroundReported && history.oldBackground != screen.background) return true;
+    if (history.wholeReported) {
+        for (int32_t cell = 0; cell < CellCount; ++cell)
+            if (cellChanged(history, screen, cell)) return true;
+        return false;
+    }
+    for (uint16_t cell : history.reportedCells)
+        if (cellChanged(history, screen, cell)) return true;
+    return false;
+}
+
 bool canRedo(const EditingSession& session) { return session.history.doneSteps < session.history.steps.size(); }
 
 bool undoLastStep(EditingSession& session) {

@@ -66,6 +66,8 @@ void recordBackgroundChange(EditingSession& session);
 bool canUndo(const EditingSession& session);
 // Changes reported in the step still open.
 bool changesReported(const EditingSession& session);
+// Reported changes that left a cell or the background other than it was: the open step will be kept.
+bool reportedChangesDiffer(const EditingSession& session);
 bool canRedo(const EditingSession& session);
 // Puts the picture and background back as they were before the last step; false when there is none.
 bool undoLastStep(EditingSession& session);

@@ -155,9 +155,7 @@ std::string menuDifference(Storm& storm, bool greyingVisible) {
     if (greyingVisible && menuEnabled(MenuUndo) != undoable)
         return std::string("Undo ") + (undoable ? "greyed" : "enabled") + " with " + std::to_string(storm.done) +
                " steps to undo";
-    // Fails today: after an undo, Redo stays enabled while the typed run that changed the picture is still open
-    // (through its keys and the picker clicks and moves after them), though choosing it ends the run first and
-    // so redoes nothing.
+    // A typed run that has changed the picture is finished by the Redo it raises, which drops what Redo would redo.
     if (greyingVisible && menuEnabled(MenuRedo) != redoable)
         return std::string("Redo ") + (redoable ? "greyed" : "enabled") + " with " +
                std::to_string(storm.steps.size() - 1 - storm.done) + " steps to redo" +
