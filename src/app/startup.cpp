@@ -21,8 +21,6 @@
 #include "view/screen_view.h"
 #include "view/title_text.h"
 
-int32_t menuFrameHeight = 0;
-
 // A window that cannot open is a failure, said on standard error; the picture is still empty.
 [[noreturn]] static void endWithoutWindow() {
     releaseGlyphSet(session);
@@ -39,9 +37,9 @@ void startUp() {
     allocateGlyphSet(session);
     resetLastDirectory(session);
     fillPalette(session);
-    menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();
+    session.menuFrameHeight = systemMenuBarHeight() + systemDialogFrameThickness();
 
-    const int32_t screenViewHeight = 400 + menuFrameHeight;
+    const int32_t screenViewHeight = 400 + session.menuFrameHeight;
     if (!openMainWindow(TitleText, MainWindowWidth, screenViewHeight)) endWithoutWindow();
     for (int32_t size : ProgramIconSizes) addWindowIconImage(size, drawProgramIcon(size));
     createCanvas(ScreenCanvas, 0, 0, ScreenViewWidth, screenViewHeight, true);

@@ -4,9 +4,6 @@
 
 constexpr int32_t MainWindowWidth = 896;
 
-// Menu-bar button height plus dialog-frame thickness; the screen view reaches this far below the picture.
-extern int32_t menuFrameHeight;
-
 // Brings the picture, the window and both views into their first state.
 void startUp();
 // Keeps the picture among the recovered ones, releases the glyph set and the picture, tears the

@@ -35,6 +35,7 @@ struct EditingSession {
     uint8_t* glyphSet = nullptr;  // the views' 256 glyphs of the shown screen's set; obtained at start-up
     uint32_t palette[16] = {};    // the views' colours, filled at start-up
     std::string lastDirectory;    // where the open and save dialogs start; ends in a separator or is empty
+    int32_t menuFrameHeight = 0;  // menu-bar height plus dialog frame: the screen view reaches this far below the picture
     int32_t lastHoverColumn = 0;  // the picker cell the last redraw outlined in green
     int32_t lastHoverRow = 0;
     PendingDraws pendingDraws;

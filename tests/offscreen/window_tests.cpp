@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "app/event_loop.h"
+#include "app/editor_session.h"
 #include "app/startup.h"
 #include "platform/canvas_drawing.h"
 #include "offscreen_fixture.h"
@@ -13,7 +14,7 @@
 namespace {
 
 TEST_F(QtProgramTest, WindowHasAFixedSizeAndNoMaximiseButton) {
-    const QSize content(896, 400 + menuFrameHeight);
+    const QSize content(896, 400 + session.menuFrameHeight);
     EXPECT_EQ(mainWindow->size(), content);
     EXPECT_EQ(mainWindow->minimumSize(), content);
     EXPECT_EQ(mainWindow->maximumSize(), content);
@@ -33,11 +34,11 @@ TEST_F(QtProgramTest, WindowIsCentredOnTheScreenByItsOuterSize) {
 
 TEST_F(QtProgramTest, ScreenViewReachesBelowTheWindowEdgeLeavingAStripUnderThePicture) {
     CanvasWidget* screenView = canvasWidgets[ScreenCanvas];
-    EXPECT_EQ(screenView->size(), QSize(640, 400 + menuFrameHeight));
+    EXPECT_EQ(screenView->size(), QSize(640, 400 + session.menuFrameHeight));
     EXPECT_EQ(screenView->mapTo(mainWindow, QPoint(0, 0)), QPoint(0, menuBar->height()));
     const int visibleRows = screenView->visibleRegion().boundingRect().height();
     EXPECT_GT(visibleRows - 400, 0) << "rows of the strip under the picture";
-    EXPECT_EQ(visibleRows - 400, menuFrameHeight - menuBar->height());
+    EXPECT_EQ(visibleRows - 400, session.menuFrameHeight - menuBar->height());
     EXPECT_EQ(screenView->height() - visibleRows, menuBar->height()) << "rows hidden below the window's edge";
 
     CanvasWidget* picker = canvasWidgets[PickerCanvas];

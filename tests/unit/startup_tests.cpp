@@ -62,8 +62,8 @@ TEST_F(StartUp, GreysUndoAndRedo) {
 
 TEST_F(StartUp, CreatesTheScreenViewTallerThanThePicture) {
     EXPECT_EQ(canvasWidth(ScreenCanvas), 640);
-    EXPECT_EQ(canvasHeight(ScreenCanvas), 400 + menuFrameHeight);
-    EXPECT_GT(menuFrameHeight, 0);
+    EXPECT_EQ(canvasHeight(ScreenCanvas), 400 + session.menuFrameHeight);
+    EXPECT_GT(session.menuFrameHeight, 0);
     EXPECT_EQ(canvasWidth(PickerCanvas), 256);
     EXPECT_EQ(canvasHeight(PickerCanvas), 272);
 }
