@@ -15,7 +15,6 @@
 #include "model/brush.h"
 #include "app/editor_session.h"
 #include "model/fill_tool.h"
-#include "app/editor_session.h"
 #include "platform/events.h"
 
 namespace {

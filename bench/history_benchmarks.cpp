@@ -9,7 +9,6 @@
 #include "model/cell_edits.h"
 #include "app/editor_session.h"
 #include "model/history.h"
-#include "app/editor_session.h"
 
 namespace {
 

@@ -4,19 +4,9 @@
 
 #include "formats/image_format.h"
 #include "platform/image_codec.h"
+#include "support/decoded_png.h"
 
 namespace {
-
-RgbImage decoded(const Bytes& file) {
-    RgbImage image;
-    std::string error;
-    EXPECT_TRUE(decodeImage(file, image, error)) << error;
-    return image;
-}
-
-uint32_t pixelAt(const RgbImage& image, int32_t x, int32_t y) {
-    return image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF;
-}
 
 constexpr uint32_t Red = 0x2B3768;         // 2
 constexpr uint32_t White = 0xFFFFFF;       // 1

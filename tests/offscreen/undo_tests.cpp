@@ -6,7 +6,6 @@
 #include "app/editor_session.h"
 #include "model/history.h"
 #include "model/picker_order.h"
-#include "app/editor_session.h"
 #include "offscreen_fixture.h"
 
 namespace {

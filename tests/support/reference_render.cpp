@@ -2,7 +2,6 @@
 
 #include "app/editor_session.h"
 #include "model/picker_order.h"
-#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/canvas_drawing.h"
 #include "platform/events.h"

@@ -7,7 +7,6 @@
 #include "app/event_loop.h"
 #include "app/editor_session.h"
 #include "model/picker_order.h"
-#include "app/editor_session.h"
 #include "model/tool_dispatch.h"
 #include "support/program_fixture.h"
 #include "support/picture_image.h"

@@ -8,7 +8,6 @@
 #include "app/editor_session.h"
 #include "model/history.h"
 #include "model/picker_order.h"
-#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"

@@ -14,7 +14,6 @@
 #include "model/brush.h"
 #include "app/editor_session.h"
 #include "model/history.h"
-#include "app/editor_session.h"
 #include "model/selection.h"
 #include "platform/canvas.h"
 #include "platform/events.h"

@@ -12,7 +12,6 @@
 #include "app/menu_bar.h"
 #include "app/editor_session.h"
 #include "model/picker_order.h"
-#include "app/editor_session.h"
 #include "platform/events.h"
 #include "support/program_fixture.h"
 #include "support/test_names.h"

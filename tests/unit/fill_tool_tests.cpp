@@ -11,7 +11,6 @@
 #include "support/routed_events.h"
 #include "model/fill_tool.h"
 #include "model/picker_order.h"
-#include "app/editor_session.h"
 #include "model/tool_dispatch.h"
 #include "platform/canvas.h"
 #include "support/program_fixture.h"

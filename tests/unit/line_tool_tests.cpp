@@ -14,7 +14,6 @@
 #include "app/menu_commands.h"
 #include "app/editor_session.h"
 #include "model/line_tool.h"
-#include "app/editor_session.h"
 #include "model/tool_dispatch.h"
 #include "platform/canvas.h"
 #include "support/program_fixture.h"

@@ -5,26 +5,15 @@
 
 #include "formats/image_format.h"
 #include "app/editor_session.h"
-#include "app/editor_session.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/image_codec.h"
+#include "support/decoded_png.h"
 #include "support/program_fixture.h"
 #include "view/glyph_set.h"
 #include "view/screen_view.h"
 
 namespace {
-
-RgbImage decoded(const Bytes& file) {
-    RgbImage image;
-    std::string error;
-    EXPECT_TRUE(decodeImage(file, image, error)) << error;
-    return image;
-}
-
-uint32_t pixelAt(const RgbImage& image, int32_t x, int32_t y) {
-    return image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF;
-}
 
 // Where the screen view draws its dotted grid over the picture.
 bool gridDot(int32_t x, int32_t y) { return (x % 16 == 0 && y % 2 == 0) || (y % 16 == 0 && x % 2 == 0); }

@@ -11,7 +11,6 @@
 #include "file/raw_text_file.h"
 #include "app/editor_session.h"
 #include "model/history.h"
-#include "app/editor_session.h"
 #include "model/screen_install.h"
 #include "model/selection.h"
 #include "platform/canvas.h"

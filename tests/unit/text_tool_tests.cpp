@@ -12,7 +12,6 @@
 #include "app/menu_bar.h"
 #include "app/editor_session.h"
 #include "model/history.h"
-#include "app/editor_session.h"
 #include "model/text_tool.h"
 #include "c64/typed_characters.h"
 #include "platform/canvas.h"
