@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "convert/format_table.h"
+#include "file/import_export.h"
 #include "file_system/readable_text.h"
 #include "formats/cell_block_format.h"
 #include "formats/cell_text.h"
@@ -22,9 +24,17 @@ static bool offers(const ClipboardOffer& offer, const std::string& type) {
 
 bool canCopy() { return selection.present; }
 
+// A file copied in a file manager is pasted as Import reads it: one local file of a format Import reads.
+// Any other list of addresses (several files, a remote one) is nothing to paste, also as text.
+static bool pastesFile(const ClipboardOffer& offer) {
+    if (offer.files.size() != 1 || offer.files[0].empty()) return false;
+    const FileFormat* format = formatOfPath(offer.files[0]);
+    return format != nullptr && format->importFile != nullptr;
+}
+
 bool canPaste() {
     const ClipboardOffer& offer = clipboardOffer();
-    return offers(offer, CellBlockType) || offer.image || offer.text;
+    return offers(offer, CellBlockType) || offer.image || pastesFile(offer) || (offer.text && offer.files.empty());
 }
 
 void copyCommand() {
@@ -53,7 +63,15 @@ void pasteCommand() {
         cells = std::move(imported.cells);
         imageError = imported.error;
     }
-    if (cellBlockEmpty(cells) && offer.text)
+    if (cellBlockEmpty(cells) && imageError.empty() && pastesFile(offer)) {
+        const std::string& path = offer.files[0];
+        const ImportedPicture imported = readImportFile(path);
+        if (!imported.error.empty()) return showMessage("Paste", path + ": " + readableLine(imported.error));
+        const Picture& picture = imported.picture;
+        cells = {GridColumns, GridRows, editor.charset, std::vector<uint8_t>(picture.codes, picture.codes + CellCount),
+                 std::vector<uint8_t>(picture.colours, picture.colours + CellCount)};
+    }
+    if (cellBlockEmpty(cells) && offer.text && offer.files.empty())
         cells = textCellBlock(clipboardText(), editor.charset, uint8_t(editor.selectedColour));
     if (!cellBlockEmpty(cells))
         takeUpBrush(cells);

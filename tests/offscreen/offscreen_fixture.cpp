@@ -7,6 +7,7 @@
 
 #include "app/event_loop.h"
 #include "app/startup.h"
+#include "file/import_export.h"
 #include "model/editor_state.h"
 #include "model/screen_buffer.h"
 #include "platform/command_line.h"
@@ -29,6 +30,7 @@ void startQtProgram() {
     editor = {0, 14, 6, CharsetUpper, ToolPen, -1, -1, 0, 0};
     lastHoverColumn = 0;
     lastHoverRow = 0;
+    importChoices.clear();
     startUp();
     started = true;
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));

@@ -1,6 +1,7 @@
 #include "support/program_fixture.h"
 
 #include "app/startup.h"
+#include "file/import_export.h"
 #include "model/editor_state.h"
 #include "view/picker_view.h"
 #include "platform/command_line.h"
@@ -20,5 +21,6 @@ void startFakeProgram(const std::vector<std::string>& arguments) {
     editor = {0, 14, 6, CharsetUpper, ToolPen, -1, -1, 0, 0};
     lastHoverColumn = 0;
     lastHoverRow = 0;
+    importChoices.clear();
     startUp();
 }
