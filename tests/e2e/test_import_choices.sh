@@ -21,12 +21,14 @@ cmp -s graphics.rawtext all.rawtext && fail "the photograph looks the same with 
 start_tegrel
 xdotool key ctrl+i
 sleep 1
-xdotool type --delay 20 "$E2E_TMP/photo.jpg"
-# Alt+C moves to the list of characters; a letter picks the item it starts.
+# Alt+C moves to the list of characters and a letter picks the item it starts; Alt+N goes back to the name.
 xdotool key alt+c
 sleep 0.3
 xdotool key g
 sleep 0.3
+xdotool key alt+n
+sleep 0.3
+xdotool type --delay 20 "$E2E_TMP/photo.jpg"
 xdotool key Return
 sleep 1
 xdotool windowfocus "$WID"
@@ -39,6 +41,7 @@ xdotool key Return
 sleep 0.5
 xdotool windowfocus "$WID"
 wait_for_file imported.rawtext
+cmp -s imported.rawtext all.rawtext && fail "the photograph was imported with all characters: the choice did not take"
 cmp imported.rawtext graphics.rawtext || fail "the imported photograph differs from tegrel-convert --codes graphics"
 xdotool key ctrl+q
 expect_exit_zero
