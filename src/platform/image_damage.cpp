@@ -21,14 +21,41 @@ int readGifBytes(GifFileType* gif, GifByteType* bytes, int wanted) {
     return int(count);
 }
 
-// giflib reads every frame and its compressed data to the trailer, so a file cut short or broken fails.
+// giflib reads the records up to the first frame and that frame's compressed rows, as the toolkit shows it,
+// one row at a time: a file cut short or broken there fails. Later frames are not shown, so not read.
 std::string gifDamage(const std::vector<uint8_t>& file) {
     GifSource source{&file, 0};
     int error = 0;
     GifFileType* gif = DGifOpen(&source, readGifBytes, &error);
     if (gif == nullptr) return GifErrorString(error) != nullptr ? GifErrorString(error) : "not a GIF file";
     std::string damage;
-    if (DGifSlurp(gif) != GIF_OK) damage = GifErrorString(gif->Error) != nullptr ? GifErrorString(gif->Error) : "damaged";
+    bool framed = false;
+    for (GifRecordType record = UNDEFINED_RECORD_TYPE; damage.empty() && !framed && record != TERMINATE_RECORD_TYPE;) {
+        if (DGifGetRecordType(gif, &record) == GIF_ERROR) break;
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* extension = nullptr;
+            if (DGifGetExtension(gif, &code, &extension) == GIF_ERROR) break;
+            while (extension != nullptr)
+                if (DGifGetExtensionNext(gif, &extension) == GIF_ERROR) break;
+            if (extension != nullptr) break;
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageDesc(gif) == GIF_ERROR) break;
+            const GifImageDesc& frame = gif->Image;
+            if (frame.Width <= 0 || frame.Height <= 0 || frame.Left + frame.Width > gif->SWidth ||
+                frame.Top + frame.Height > gif->SHeight) {
+                damage = "its first frame lies outside the image";
+                break;
+            }
+            std::vector<GifPixelType> row(size_t(frame.Width));
+            int y = 0;
+            while (y < frame.Height && DGifGetLine(gif, row.data(), frame.Width) == GIF_OK) ++y;
+            if (y < frame.Height) break;
+            framed = true;
+        }
+    }
+    if (damage.empty() && !framed)
+        damage = GifErrorString(gif->Error) != nullptr && gif->Error != 0 ? GifErrorString(gif->Error) : "no frame";
     DGifCloseFile(gif, &error);
     return damage;
 }
