@@ -12,6 +12,7 @@
 #include <QTest>
 #include <csignal>
 #include <random>
+#include <tuple>
 
 #include "app/menu_bar.h"
 #include "dialog_answers.h"
@@ -494,39 +495,36 @@ TEST_F(QtImportExport, ImportDialogOffersImageChoicesKeptUntilTheProgramEnds) {
 }
 
 // Each choice is the converter's option of the same name: the picture is what tegrel-convert makes with it.
-struct ChoiceCase {
-    const char* name;
-    QList<int> chosen;
-    std::vector<std::string> options;
-};
+// Every characters and measure item, with the best background and the first and last colour.
+using ChoiceCase = std::tuple<int, int, int>;  // characters, measure, background item (0 best, 1 + colour)
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+const char* const CodeSetNames[] = {"all", "graphics", "blocks"};
+const char* const MetricNames[] = {"perceptual", "rgb"};
+
+std::string choiceCaseName(const testing::TestParamInfo<ChoiceCase>& info) {
+    const auto [characters, measure, background] = info.param;
+    return caseName(nameText(CodeSetNames[characters]), "_", nameText(MetricNames[measure]), "_",
+                    background == 0 ? std::string("best_background") : "background_" + std::to_string(background - 1));
+}
 
 class QtImportChoices : public QtImportExport, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(QtImportChoices, GiveWhatTheConverterMakesWithTheSameOptions) {
+    const auto [characters, measure, background] = GetParam();
     ASSERT_TRUE(photograph(400, 300).save(path("photo.jpg")));
-    std::vector<std::string> arguments = GetParam().options;
+    std::vector<std::string> arguments{"--codes", CodeSetNames[characters], "--metric", MetricNames[measure]};
+    if (background > 0) arguments.insert(arguments.end(), {"--background", std::to_string(background - 1)});
     arguments.insert(arguments.end(), {"--charset", "upper", at("photo.jpg"), at("converter/expected.rawtext")});
     convert(arguments);
-    typeIntoNextFileDialog(path("photo.jpg"), 0, GetParam().chosen);
+    typeIntoNextFileDialog(path("photo.jpg"), 0, {characters, measure, background});
     chooseMenuItem(MenuImport);
     EXPECT_EQ(seenDialogs().size(), 1u) << "no message after the dialog";
     EXPECT_TRUE(pictureBytes() == contentsOf(path("converter/expected.rawtext")));
 }
 
-const ChoiceCase ChoiceCases[] = {
-    {"AllPerceptualBest", {0, 0, 0}, {}},
-    {"GraphicsPerceptualBest", {1, 0, 0}, {"--codes", "graphics"}},
-    {"BlocksPerceptualBest", {2, 0, 0}, {"--codes", "blocks"}},
-    {"AllRgbBest", {0, 1, 0}, {"--metric", "rgb"}},
-    {"GraphicsRgbBackground0", {1, 1, 1}, {"--codes", "graphics", "--metric", "rgb", "--background", "0"}},
-    {"BlocksPerceptualBackground15", {2, 0, 16}, {"--codes", "blocks", "--background", "15"}},
-    {"AllPerceptualBackground6", {0, 0, 7}, {"--metric", "perceptual", "--background", "6"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Combinations, QtImportChoices, ::testing::ValuesIn(ChoiceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Combinations, QtImportChoices,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(0, 1), ::testing::Values(0, 1, 16)),
+                         choiceCaseName);
 
 // The choices are for images: a stream is read as before, whatever they say.
 TEST_F(QtImportExport, ImageChoicesLeaveOtherFormatsAlone) {
