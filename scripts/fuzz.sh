@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes every reader with libFuzzer, one target after another, for MINUTES each (default 10):
 #   scripts/fuzz.sh [MINUTES] [TARGET...]
-# Targets: rawtext seq c json petmate image editor_load. Each starts from its corpus in
+# Targets: rawtext seq c json petmate image editor_load clipboard_cells clipboard_image clipboard_text (the
+# clipboard's address list, clipboard_addresses, needs Qt's widgets and is only replayed). Each starts from its corpus in
 # tests/fuzz/corpus/TARGET; inputs that reach new code are merged back there, and an input that fails
 # (crash, leak, time-out over 10 s, more than 512 MB) is written there as failed-* and replayed by
 # scripts/test.sh from then on. The statistics of each run are in build-fuzz/TARGET.log.
@@ -10,7 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 minutes="${1:-10}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(rawtext seq c json petmate image editor_load)
+[ ${#targets[@]} -eq 0 ] && targets=(rawtext seq c json petmate image editor_load clipboard_cells clipboard_image clipboard_text)
 "$root/scripts/install_deps.sh"
 
 build="$root/build-fuzz"
@@ -28,7 +29,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$grown"
     # Text files beyond a few KB only repeat what shorter ones reach; images need room for their pixels.
     length=4096
-    [ "$target" = image ] && length=20000
+    [ "$target" = image ] || [ "$target" = clipboard_image ] && length=20000
     echo "== $target: $minutes min"
     "$build/tests/fuzz_$target" "$grown" "$corpus" -max_total_time=$((minutes * 60)) -rss_limit_mb=512 -timeout=10 \
         -max_len=$length -print_final_stats=1 -artifact_prefix="$corpus/failed-" >"$build/$target.log" 2>&1 || status=1

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool xclip imagemagick x11-utils openbox strace nlohmann-json3-dev
-          acme 64tass cc65 cbmconvert clang-14 libclang-rt-14-dev
+          acme 64tass cc65 cbmconvert clang-14 libclang-rt-14-dev libgif-dev
           desktop-file-utils appstream libxml2-utils man-db shared-mime-info dpkg-dev file)
 
 missing=()

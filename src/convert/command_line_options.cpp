@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "formats/code_sets.h"
 #include "formats/image_format.h"
 
 enum OptionKey : int {
@@ -56,27 +57,6 @@ static void choiceError(ConvertRequest& request, const char* option, const char*
         request.usageError = std::string("--") + option + " takes " + choices + ", not '" + text + "'";
 }
 
-// A list of screen codes and ranges, "32,160,64-127,192-255"; false when it is not one.
-static bool parseCodeList(const std::string& text, std::bitset<256>& codes) {
-    codes.reset();
-    size_t at = 0;
-    auto number = [&](int32_t& value) {
-        const size_t start = at;
-        value = 0;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && value <= 255) value = 10 * value + (text[at++] - '0');
-        return at > start && value <= 255;
-    };
-    while (at < text.size()) {
-        int32_t first, last;
-        if (!number(first)) return false;
-        last = first;
-        if (at < text.size() && text[at] == '-' && (++at, !number(last) || last < first)) return false;
-        for (int32_t code = first; code <= last; ++code) codes[size_t(code)] = true;
-        if (at < text.size() && (text[at] != ',' || ++at == text.size())) return false;
-    }
-    return true;
-}
-
 ConvertRequest parseConvertCommandLine(int argc, char** argv) {
     ConvertRequest request;
     optind = 0;  // start afresh, also when called again in one process
@@ -119,7 +99,9 @@ ConvertRequest parseConvertCommandLine(int argc, char** argv) {
             break;
         case OptionCodes:
             if (!parseCodeList(value, request.options.codes))
-                choiceError(request, "codes", optarg, "screen codes 0..255 and ranges of them separated by commas (32,160,64-127)");
+                choiceError(request, "codes", optarg,
+                            "screen codes 0..255, ranges of them and the sets all, graphics and blocks, separated by "
+                            "commas (32,160,64-127)");
             else if (request.options.codes.none() && request.usageError.empty())
                 request.usageError = "--codes leaves no screen code to draw with";
             break;

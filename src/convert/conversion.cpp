@@ -84,6 +84,8 @@ static bool convertFile(const std::string& input, const FileFormat& from, const 
         report(output, std::string("cannot be written: ") + std::strerror(errno), OutputFile);
         return false;
     }
+    const std::string unkept = unkeptNote(to, options, imported.borderHeld, imported.namesCharset);
+    if (!unkept.empty()) report(output, unkept, OutputFile);
     return true;
 }
 

@@ -16,19 +16,19 @@
 #include "formats/seq_format.h"
 
 const FileFormat FileFormats[] = {
-    // name     extensions  import         export             largest input     label                      description
-    {"rawtext", "rawtext",  importRawText, exportRawText,     LargestInput,     "Raw Text",                "the editor's 2001-byte picture file"},
-    {"prg",     "prg",      nullptr,       exportPrg,         LargestInput,     "C64 program",             "a C64 program that shows the picture"},
-    {"d64",     "d64",      nullptr,       exportD64,         LargestInput,     "1541 disk image",         "a 1541 disk image holding that program"},
-    {"asm",     "asm s",    nullptr,       exportAsm,         LargestInput,     "Assembler source",        "that program as source for acme, 64tass or ca65"},
-    {"seq",     "seq",      importSeq,     exportSeq,         LargestTextInput, "SEQ stream",              "a PETSCII stream that draws the picture, for BBSes"},
-    {"c",       "c",        importMarqC,   exportMarqC,       LargestTextInput, "Marq's PETSCII C source", "Marq's PETSCII editor's C source of frames"},
-    {"json",    "json",     importPetmate, exportPetmateJson, LargestTextInput, "Petmate JSON",            "Petmate's JSON export of frames"},
-    {"petmate", "petmate",  importPetmate, nullptr,           LargestTextInput, "Petmate project",         "a Petmate project file"},
-    {"png",     "png",      importImage,   exportPng,         LargestInput,     "PNG image",               "an image as the C64 shows the picture; read: any image, converted"},
-    {"jpeg",    "jpg jpeg", importImage,   nullptr,           LargestInput,     "JPEG image",              "a JPEG image, converted to the closest picture"},
-    {"gif",     "gif",      importImage,   nullptr,           LargestInput,     "GIF image",               "a GIF image, converted to the closest picture"},
-    {"bmp",     "bmp",      importImage,   nullptr,           LargestInput,     "BMP image",               "a BMP image, converted to the closest picture"},
+    // name     extensions  import         export             largest input     label                      keeps                           description
+    {"rawtext", "rawtext",  importRawText, exportRawText,     LargestInput,     "Raw Text",                KeepsBackground,                "the editor's 2001-byte picture file"},
+    {"prg",     "prg",      nullptr,       exportPrg,         LargestInput,     "C64 program",             KeepsAll,                       "a C64 program that shows the picture"},
+    {"d64",     "d64",      nullptr,       exportD64,         LargestInput,     "1541 disk image",         KeepsAll,                       "a 1541 disk image holding that program"},
+    {"asm",     "asm s",    nullptr,       exportAsm,         LargestInput,     "Assembler source",        KeepsAll,                       "that program as source for acme, 64tass or ca65"},
+    {"seq",     "seq",      importSeq,     exportSeq,         LargestTextInput, "SEQ stream",              KeepsCharset,                   "a PETSCII stream that draws the picture, for BBSes"},
+    {"c",       "c",        importMarqC,   exportMarqC,       LargestTextInput, "Marq's PETSCII C source", KeepsAll,                       "Marq's PETSCII editor's C source of frames"},
+    {"json",    "json",     importPetmate, exportPetmateJson, LargestTextInput, "Petmate JSON",            KeepsAll,                       "Petmate's JSON export of frames"},
+    {"petmate", "petmate",  importPetmate, nullptr,           LargestTextInput, "Petmate project",         0,                              "a Petmate project file"},
+    {"png",     "png",      importImage,   exportPng,         LargestInput,     "PNG image",               KeepsBackground | KeepsCharset, "an image as the C64 shows the picture; read: any image, converted"},
+    {"jpeg",    "jpg jpeg", importImage,   nullptr,           LargestInput,     "JPEG image",              0,                              "a JPEG image, converted to the closest picture"},
+    {"gif",     "gif",      importImage,   nullptr,           LargestInput,     "GIF image",               0,                              "a GIF image, converted to the closest picture"},
+    {"bmp",     "bmp",      importImage,   nullptr,           LargestInput,     "BMP image",               0,                              "a BMP image, converted to the closest picture"},
 };
 const int32_t FileFormatCount = int32_t(sizeof FileFormats / sizeof FileFormats[0]);
 

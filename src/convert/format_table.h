@@ -7,6 +7,9 @@
 using ImportProcedure = ImportedPicture (*)(const Bytes& file, const ConvertOptions& options);
 using ExportProcedure = Bytes (*)(const Picture& picture, const ConvertOptions& options);
 
+// What of a picture besides its cells a format's files hold.
+enum KeptProperty : int32_t { KeepsBackground = 1, KeepsBorder = 2, KeepsCharset = 4, KeepsAll = 7 };
+
 struct FileFormat {
     const char* name;           // as --from and --to take it
     const char* extensions;     // space-separated, lower case, without dots
@@ -14,6 +17,7 @@ struct FileFormat {
     ExportProcedure exportFile;  // null: the format is read only
     int64_t largestInput;       // bytes; a larger file is refused before it is read
     const char* label;          // the editor's file dialogs show it as "label (*.ext)"
+    int32_t keeps;              // KeptProperty bits the written file holds (a PNG's border: with --with-border)
     const char* description;    // one line for --help
 };
 

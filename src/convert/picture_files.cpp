@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "file_system/file_access.h"
 #include "file_system/file_names.h"
+#include "formats/image_format.h"
 #include "formats/input_limits.h"
 
 std::string formatRefusal(const FileFormat& format, FormatUse use) {
@@ -72,4 +74,18 @@ Bytes pictureFileBytes(Picture picture, const std::string& path, const FileForma
     options.outputName = nameOf(path);
     options.outputExtension = extensionOf(path);
     return format.exportFile(picture, options);
+}
+
+std::string unkeptNote(const FileFormat& format, const ConvertOptions& options, bool borderHeld, bool charsetHeld) {
+    const bool framed = format.exportFile == exportPng && options.withBorder;
+    std::vector<std::string> lost;
+    if (!(format.keeps & KeepsBackground)) lost.push_back("background colour");
+    if ((borderHeld || options.border >= 0) && !(format.keeps & KeepsBorder) && !framed) lost.push_back("border colour");
+    if ((charsetHeld || options.charset >= 0) && !(format.keeps & KeepsCharset)) lost.push_back("character set");
+    if (lost.empty()) return "";
+    std::string text = "the " + lost[0];
+    for (size_t index = 1; index < lost.size(); ++index)
+        text += (index + 1 == lost.size() ? " and the " : ", the ") + lost[index];
+    return text + (lost.size() > 1 ? " are" : " is") + " not kept: " + format.label + " files have no place for " +
+           (lost.size() > 1 ? "them" : "it");
 }

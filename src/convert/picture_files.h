@@ -17,3 +17,8 @@ bool readInputFile(const std::string& path, int64_t limit, Bytes& bytes, std::st
 // What is written to `path` in `format`: the border and character set the options give replace the
 // picture's, and the format learns the output's name and extension.
 Bytes pictureFileBytes(Picture picture, const std::string& path, const FileFormat& format, ConvertOptions options);
+
+// What a file written in `format` cannot keep of the picture, in one note for the user; "" when it keeps
+// all the picture has. Every picture has a background; it has a border when `borderHeld` or --border
+// gives one, and a character set of its own when `charsetHeld` or --charset names one.
+std::string unkeptNote(const FileFormat& format, const ConvertOptions& options, bool borderHeld, bool charsetHeld);

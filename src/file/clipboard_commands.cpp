@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "convert/format_table.h"
+#include "file/import_export.h"
 #include "file_system/readable_text.h"
 #include "formats/cell_block_format.h"
 #include "formats/cell_text.h"
@@ -22,9 +24,17 @@ static bool offers(const ClipboardOffer& offer, const std::string& type) {
 
 bool canCopy(const EditingSession& session) { return session.selection.present; }
 
+// A file copied in a file manager is pasted as Import reads it: one local file of a format Import reads.
+// Any other list of addresses (several files, a remote one) is nothing to paste, also as text.
+static bool pastesFile(const ClipboardOffer& offer) {
+    if (offer.files.size() != 1 || offer.files[0].empty()) return false;
+    const FileFormat* format = formatOfPath(offer.files[0]);
+    return format != nullptr && format->importFile != nullptr;
+}
+
 bool canPaste() {
     const ClipboardOffer& offer = clipboardOffer();
-    return offers(offer, CellBlockType) || offer.image || offer.text;
+    return offers(offer, CellBlockType) || offer.image || pastesFile(offer) || (offer.text && offer.files.empty());
 }
 
 void copyCommand(const EditingSession& session) {
@@ -54,7 +64,16 @@ void pasteCommand(EditingSession& session) {
         cells = std::move(imported.cells);
         imageError = imported.error;
     }
-    if (cellBlockEmpty(cells) && offer.text)
+    if (cellBlockEmpty(cells) && imageError.empty() && pastesFile(offer)) {
+        const std::string& path = offer.files[0];
+        ImportedPicture imported = readImportFile(session, path);
+        if (!imported.error.empty()) return showMessage("Paste", path + ": " + readableLine(imported.error));
+        cells = blankScreen();
+        cells.codes = std::move(imported.picture.codes);
+        cells.colours = std::move(imported.picture.colours);
+        cells.charset = screen.charset;
+    }
+    if (cellBlockEmpty(cells) && offer.text && offer.files.empty())
         cells = textCellBlock(clipboardText(), screen.charset, uint8_t(session.editor.selectedColour));
     if (!cellBlockEmpty(cells))
         takeUpBrush(session, cells);

@@ -11,5 +11,6 @@ bool canPaste();
 void copyCommand(const EditingSession& session);
 // Copies, then makes the selected cells spaces, their colours kept.
 void cutCommand(EditingSession& session);
-// The clipboard's cells, else its image, else its text, become the brush; a clipboard without any changes nothing.
+// The clipboard's cells, else its image, else the one file a file manager copied (read as Import reads it, the
+// whole picture), else its text, become the brush; a clipboard without any changes nothing.
 void pasteCommand(EditingSession& session);

@@ -1,14 +1,21 @@
 #include "file/import_export.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "convert/format_table.h"
 #include "convert/picture_files.h"
 #include "file/raw_text_file.h"
 #include "file_system/file_access.h"
+#include "file_system/file_names.h"
 #include "file_system/path_parts.h"
 #include "file_system/readable_text.h"
+#include "formats/code_sets.h"
+#include "formats/image_format.h"
 #include "model/editing_session.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
@@ -19,13 +26,39 @@ static const char* const ImportOrder[] = {"png", "jpeg", "gif", "bmp", "seq", "c
 static const char* const ExportOrder[] = {"png", "prg", "d64", "asm", "seq", "c", "json"};
 constexpr int32_t ExportEntries = int32_t(sizeof ExportOrder / sizeof ExportOrder[0]);
 static const char* const AllFilesEntry = "All files (*.*)|*.*";
+static const char* const ReadableEntry = "Pictures Tegrel can read";
+
+enum ImportChoiceRow { ChoiceCharacters, ChoiceMeasure, ChoiceBackground };
+
+static std::vector<DialogChoice>& importImageChoices(EditingSession& session) {
+    std::vector<DialogChoice>& importChoices = session.importChoices;
+    if (!importChoices.empty()) return importChoices;
+    // The labels' & marks the key that, with Alt, moves to the list.
+    DialogChoice characters{"&Characters:", {}, 0};
+    for (int32_t set = 0; set < NamedCodeSetCount; ++set) characters.items.push_back(NamedCodeSets[set].label);
+    DialogChoice background{"&Background:", {"Best"}, 0};
+    for (int32_t colour = 0; colour < 16; ++colour) background.items.push_back(std::to_string(colour));
+    importChoices = {characters, {"&Measure:", {"Perceptual", "RGB"}, 0}, background};
+    return importChoices;
+}
+
+// The converter's options Import reads a file of `format` with; for images, what the dialog's choices say
+// (--codes NAME, --metric, --background).
+static ConvertOptions importOptions(EditingSession& session, const FileFormat& format) {
+    ConvertOptions options;
+    options.charset = shownScreen(session).charset;
+    if (format.importFile != importImage) return options;
+    const std::vector<DialogChoice>& choices = importImageChoices(session);
+    parseCodeList(NamedCodeSets[choices[ChoiceCharacters].chosen].name, options.codes);
+    options.metric = choices[ChoiceMeasure].chosen == 1 ? MetricRgb : MetricPerceptual;
+    options.background = choices[ChoiceBackground].chosen - 1;
+    return options;
+}
 
 // "Assembler source (*.asm *.s)|*.asm;*.s|"
-static std::string filterEntry(const char* name) {
-    const FileFormat& format = *formatNamed(name);
-    std::istringstream words(format.extensions);
+static std::string filterEntry(const std::string& label, const std::vector<std::string>& extensions) {
     std::string shown, patterns;
-    for (std::string extension; words >> extension;) {
+    for (const std::string& extension : extensions) {
         if (!shown.empty()) {
             shown += ' ';
             patterns += ';';
@@ -33,11 +66,28 @@ static std::string filterEntry(const char* name) {
         shown.append("*.").append(extension);
         patterns.append("*.").append(extension);
     }
-    return std::string(format.label).append(" (").append(shown).append(")|").append(patterns).append("|");
+    return std::string(label).append(" (").append(shown).append(")|").append(patterns).append("|");
 }
 
+static std::vector<std::string> extensionsOf(const char* name) {
+    std::istringstream words(formatNamed(name)->extensions);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+static std::string filterEntry(const char* name) { return filterEntry(formatNamed(name)->label, extensionsOf(name)); }
+
+// Every kind at once comes first, so that no file Import reads is hidden when the dialog opens; names
+// written in capitals (PHOTO.JPG) are listed too.
 std::string importFilter() {
-    std::string filter;
+    std::vector<std::string> lower, upper;
+    for (const char* name : ImportOrder)
+        for (const std::string& extension : extensionsOf(name)) {
+            lower.push_back(extension);
+            upper.push_back(extension);
+            std::transform(extension.begin(), extension.end(), upper.back().begin(), ::toupper);
+        }
+    lower.insert(lower.end(), upper.begin(), upper.end());
+    std::string filter = filterEntry(ReadableEntry, lower);
     for (const char* name : ImportOrder) filter += filterEntry(name);
     return filter + AllFilesEntry;
 }
@@ -53,27 +103,28 @@ static void reportFailure(const char* caption, const std::string& path, const st
     showMessage(caption, path + ": " + readableLine(reason));
 }
 
-static LoadedFile refuseImport(const std::string& path, const std::string& reason) {
-    reportFailure("Import", path, reason);
-    return {};
+ImportedPicture readImportFile(EditingSession& session, const std::string& path) {
+    ImportedPicture imported{blankPicture(), {}, {}};
+    const FileFormat* format = formatOfPath(path);
+    imported.error =
+        format == nullptr ? "cannot tell the format from its extension" : formatRefusal(*format, ForReading);
+    Bytes file;
+    if (!imported.error.empty() || !readInputFile(path, format->largestInput, file, imported.error)) return imported;
+    const ConvertOptions options = importOptions(session, *format);
+    // An image's conversion can take a good part of a second.
+    showBusyPointer(true);
+    imported = format->importFile(file, options);
+    showBusyPointer(false);
+    return imported;
 }
 
 LoadedFile importPictureFile(EditingSession& session, const std::string& path) {
-    const FileFormat* format = formatOfPath(path);
-    const std::string refusal =
-        format == nullptr ? "cannot tell the format from its extension" : formatRefusal(*format, ForReading);
-    if (!refusal.empty()) return refuseImport(path, refusal);
-    Bytes file;
-    std::string error;
-    if (!readInputFile(path, format->largestInput, file, error)) return refuseImport(path, error);
-    session.lastDirectory = directoryPart(path);
-    ConvertOptions options;
-    options.charset = shownScreen(session).charset;
-    // An image's conversion can take a good part of a second.
-    showBusyPointer(true);
-    ImportedPicture imported = format->importFile(file, options);
-    showBusyPointer(false);
-    if (!imported.error.empty()) return refuseImport(path, imported.error);
+    ImportedPicture imported = readImportFile(session, path);
+    if (fileSize(path) >= 0) session.lastDirectory = directoryPart(path);
+    if (!imported.error.empty()) {
+        reportFailure("Import", path, imported.error);
+        return {};
+    }
     // The picture takes the file's cells and background; the border and a set the file does not name stay.
     Screen screen = shownScreen(session);
     screen.codes = std::move(imported.picture.codes);
@@ -84,7 +135,8 @@ LoadedFile importPictureFile(EditingSession& session, const std::string& path) {
 }
 
 LoadedFile importCommand(EditingSession& session) {
-    const std::string path = openFileDialog("Import picture", session.lastDirectory, importFilter());
+    const std::string path =
+        openFileDialog("Import picture", session.lastDirectory, importFilter(), importImageChoices(session));
     return path.empty() ? LoadedFile() : importPictureFile(session, path);
 }
 
@@ -112,18 +164,26 @@ static std::string firstExtension(const FileFormat& format) {
 
 void exportCommand(EditingSession& session) {
     int32_t entry = 0;
-    std::string path = saveFileDialog("Export picture", session.lastDirectory, exportFilter(), &entry);
-    if (path.empty()) return;
-    // The typed extension chooses the format, as in tegrel-convert; a name without one takes the filter's.
-    const FileFormat* format = formatOfPath(path);
-    if (format == nullptr && entry >= 0 && entry < ExportEntries) {
-        format = formatNamed(ExportOrder[entry]);
-        path.append(".").append(firstExtension(*format));
+    std::string typed, path;
+    const FileFormat* format = nullptr;
+    // No to "Overwrite?" brings the dialog back with the name still typed, to choose another.
+    for (bool asking = true; asking;) {
+        typed = saveFileDialog("Export picture", typed.empty() ? session.lastDirectory : directoryPart(typed), exportFilter(),
+                               &entry, nameOf(typed), entry);
+        if (typed.empty()) return;
+        path = typed;
+        // The typed extension chooses the format, as in tegrel-convert; a name without one takes the filter's.
+        format = formatOfPath(path);
+        if (format == nullptr && entry >= 0 && entry < ExportEntries) {
+            format = formatNamed(ExportOrder[entry]);
+            path.append(".").append(firstExtension(*format));
+        }
+        const std::string refusal = format == nullptr
+                                        ? "cannot tell the format from its extension; add one or choose a format"
+                                        : formatRefusal(*format, ForWriting);
+        if (!refusal.empty()) return reportFailure("Export", path, refusal);
+        asking = fileSize(path) >= 0 && !askYesNo("File exists", nameOf(path) + " already exists.\nOverwrite?");
     }
-    const std::string refusal = format == nullptr ? "cannot tell the format from its extension; add one or choose a format"
-                                                  : formatRefusal(*format, ForWriting);
-    if (!refusal.empty()) return reportFailure("Export", path, refusal);
-    if (fileSize(path) >= 0 && !askYesNo("File exists", "Overwrite?")) return;
 
     ConvertOptions options;
     options.charset = shownScreen(session).charset;
@@ -132,5 +192,7 @@ void exportCommand(EditingSession& session) {
     session.lastDirectory = directoryPart(path);
     writeBlock(bytes.data(), int64_t(bytes.size()));
     // The earlier file is replaced only once every byte is on disk; a failure leaves it as it was.
-    if (!finishWriting()) reportFailure("Export", path, "cannot be written");
+    if (!finishWriting()) return reportFailure("Export", path, "cannot be written");
+    const std::string unkept = unkeptNote(*format, options, false, true);
+    if (!unkept.empty()) showMessage("Export", path + ": " + unkept);
 }

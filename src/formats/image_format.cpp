@@ -4,6 +4,7 @@
 
 #include "formats/input_limits.h"
 #include "imaging/cell_matching.h"
+#include "imaging/exact_cells.h"
 #include "imaging/image_fitting.h"
 #include "imaging/perceptual_matching.h"
 #include "platform/image_codec.h"
@@ -59,14 +60,17 @@ bool drawsExactly(const FittedImage& image, const CellMatch& match, const uint8_
 }
 
 // The least error of the metric asked for; an image that a picture draws exactly is read as that picture
-// under either metric (blurring one cell's edge into the next could otherwise favour another).
+// under either metric, and so is every cell that is exactly a glyph on the background (blurring one cell's
+// edge into the next could otherwise favour another).
 CellMatch bestMatch(const FittedImage& image, const uint8_t* glyphs, const ConvertOptions& options) {
     if (options.metric == MetricRgb) return matchCells(image, glyphs, C64Palette.data(), options.background, options.codes);
     if (onlyPaletteColours(image, C64Palette.data())) {
         CellMatch exact = matchCells(image, glyphs, C64Palette.data(), options.background, options.codes);
         if (drawsExactly(image, exact, glyphs, C64Palette.data())) return exact;
     }
-    return matchCellsPerceptual(image, glyphs, C64Palette.data(), options.background, options.codes);
+    CellMatch match = matchCellsPerceptual(image, glyphs, C64Palette.data(), options.background, options.codes);
+    keepExactCells(match, image, glyphs, C64Palette.data(), options.codes);
+    return match;
 }
 
 }  // namespace

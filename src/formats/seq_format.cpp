@@ -96,7 +96,7 @@ std::string charsetNote(int64_t toLower, int64_t toUpper, int32_t last) {
         text.append(lastName).append(" ").append(times(toLower + toUpper));
     else
         text.append(lastName);
-    return text.append(" (C64 outputs keep the last set unless --charset is given; a .rawtext file holds none)");
+    return text.append(" (C64 outputs keep the last set unless --charset is given)");
 }
 
 }  // namespace

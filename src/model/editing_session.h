@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "model/brush.h"
@@ -11,6 +12,7 @@
 #include "model/history.h"
 #include "model/selection.h"
 #include "model/text_tool.h"
+#include "platform/dialogs.h"
 
 // What an event asked to have drawn; the event loop draws it once the event is routed.
 struct PendingDraws {
@@ -35,6 +37,7 @@ struct EditingSession {
     uint8_t* glyphSet = nullptr;  // the views' 256 glyphs of the shown screen's set; obtained at start-up
     uint32_t palette[16] = {};    // the views' colours, filled at start-up
     std::string lastDirectory;    // where the open and save dialogs start; ends in a separator or is empty
+    std::vector<DialogChoice> importChoices;  // the Import dialog's choices for images, kept until the program ends
     int32_t menuFrameHeight = 0;  // menu-bar height plus dialog frame: the screen view reaches this far below the picture
     int32_t lastHoverColumn = 0;  // the picker cell the last redraw outlined in green
     int32_t lastHoverRow = 0;

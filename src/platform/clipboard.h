@@ -18,6 +18,8 @@ struct ClipboardOffer {
     std::vector<std::string> types;
     bool image = false;
     bool text = false;
+    // The addresses of a copied file list (text/uri-list): each local file's path, "" for any other address.
+    std::vector<std::string> files;
 };
 const ClipboardOffer& clipboardOffer();
 // The bytes of one type; empty when it is not there.

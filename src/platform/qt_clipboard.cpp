@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "platform/clipboard.h"
+#include "platform/qt_file_names.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ const ClipboardOffer& clipboardOffer() {
         for (const QString& type : data->formats()) knownOffer.types.push_back(type.toStdString());
         knownOffer.image = data->hasImage() || !imageFileType(data).isEmpty();
         knownOffer.text = data->hasText();
+        knownOffer.files = copiedFiles(*data);
     }
     offerKnown = true;
     return knownOffer;

@@ -1,6 +1,9 @@
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -77,7 +80,9 @@ static QStringList nameFilters(const std::string& filter) {
 
 // Runs a file dialog; the chosen path and the index of the filter entry in use, or "" when cancelled.
 static std::string runFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
-                                 const std::string& startDirectory, const std::string& filter, int32_t* entry) {
+                                 const std::string& startDirectory, const std::string& filter, int32_t* entry,
+                                 const std::string& startName = {}, int32_t startEntry = 0,
+                                 std::vector<DialogChoice>* choices = nullptr) {
     OpenOrSaveDialog dialog(mainWindow, QString::fromStdString(title), dialogFolder(startDirectory));
     // Qt's own dialog behaves alike on every desktop: typed names come back as they are.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -90,9 +95,26 @@ static std::string runFileDialog(QFileDialog::AcceptMode mode, const std::string
     const QStringList filters = nameFilters(filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.first());
+        dialog.selectNameFilter(filters.value(startEntry, filters.first()));
+    }
+    if (!startName.empty()) dialog.selectFile(displayText(startName));
+    // Qt's own dialog lays itself out on a grid; the choices take rows below its file-type row.
+    std::vector<QComboBox*> lists;
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    for (size_t index = 0; choices != nullptr && grid != nullptr && index < choices->size(); ++index) {
+        const DialogChoice& choice = (*choices)[index];
+        auto* list = new QComboBox(&dialog);
+        for (const std::string& item : choice.items) list->addItem(displayText(item));
+        list->setCurrentIndex(choice.chosen);
+        auto* label = new QLabel(displayText(choice.label), &dialog);
+        label->setBuddy(list);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(list, row, 1);
+        lists.push_back(list);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    for (size_t index = 0; index < lists.size(); ++index) (*choices)[index].chosen = lists[index]->currentIndex();
     if (entry != nullptr) *entry = int32_t(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     return systemPath(dialog.selectedFiles().first());
 }
@@ -101,8 +123,13 @@ std::string openFileDialog(const std::string& title, const std::string& startDir
     return runFileDialog(QFileDialog::AcceptOpen, title, startDirectory, filter, nullptr);
 }
 
+std::string openFileDialog(const std::string& title, const std::string& startDirectory, const std::string& filter,
+                           std::vector<DialogChoice>& choices) {
+    return runFileDialog(QFileDialog::AcceptOpen, title, startDirectory, filter, nullptr, {}, 0, &choices);
+}
+
 std::string saveFileDialog(const std::string& title, const std::string& startDirectory, const std::string& filter,
-                           int32_t* selectedEntry) {
+                           int32_t* selectedEntry, const std::string& startName, int32_t startEntry) {
     if (selectedEntry != nullptr) *selectedEntry = 0;
-    return runFileDialog(QFileDialog::AcceptSave, title, startDirectory, filter, selectedEntry);
+    return runFileDialog(QFileDialog::AcceptSave, title, startDirectory, filter, selectedEntry, startName, startEntry);
 }

@@ -62,4 +62,15 @@ std::string localFilePath(const QUrl& url) {
     return share + path;
 }
 
+std::vector<std::string> copiedFiles(const QMimeData& data) {
+    std::vector<std::string> files;
+    for (const QUrl& address : data.urls()) {
+        const bool here = address.isLocalFile() && (address.host().isEmpty() || address.host() == "localhost");
+        const std::string path = here ? localFilePath(address.adjusted(QUrl::RemoveAuthority)) : "";
+        // "file:name" names no folder: nothing on this machine can be said to be meant.
+        files.push_back(path.starts_with('/') ? path : "");
+    }
+    return files;
+}
+
 QString displayText(const std::string& text) { return QString::fromStdString(readableText(text)); }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/image_codec.h"
+#include "platform/image_damage.h"
 
 namespace {
 
@@ -39,8 +40,14 @@ RgbImage unwrapped(QImage converted) {
 }
 
 // The image plugins report a broken file as warnings of their own; the reader's error string says it for
-// us, so the library's messages are dropped while an image is read.
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+// us, so the library's messages are dropped while an image is read. The JPEG library only warns where data
+// is missing or broken and fills the gap with a guess: that warning is kept as the reason to refuse it.
+QString jpegDamage;
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    const bool damage = (message.startsWith("Corrupt JPEG data") && !message.contains("extraneous bytes")) ||
+                        message.startsWith("Premature end of JPEG file");
+    if (damage && jpegDamage.isEmpty()) jpegDamage = message;
+}
 
 // Qt leaves libpng's default error handler in place, which prints a fatal error ("libpng error: …") on
 // standard error itself, past any message handler: only for that is standard error set aside. Reading
@@ -87,8 +94,14 @@ bool decodeImage(const std::vector<uint8_t>& file, RgbImage& image, std::string&
     QImageReader::setAllocationLimit(200);
     if (width > 0 && height > 0) reader.setScaledSize(QSize(width, height));
     QImage picture;
+    jpegDamage.clear();
     if (!quietly([&] { return reader.read(&picture); }) || picture.isNull()) {
         error = reader.errorString().toStdString();
+        return false;
+    }
+    const std::string damage = jpegDamage.isEmpty() ? imageDamage(file) : jpegDamage.toStdString();
+    if (!damage.empty()) {
+        error = "damaged: " + damage;
         return false;
     }
     image = unwrapped(std::move(picture));

@@ -99,7 +99,8 @@ TEST_F(C64Command, ReadsASeqStreamAndNotesItsCharacterSet) {
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors,
               "tegrel-convert: in.seq: switches to lower case (C64 outputs keep the last set unless --charset is "
-              "given; a .rawtext file holds none)\n");
+              "given)\n"
+              "tegrel-convert: out.rawtext: the character set is not kept: Raw Text files have no place for it\n");
     const Bytes picture = folder.read("out.rawtext");
     ASSERT_EQ(picture.size(), 2001u);
     EXPECT_EQ(picture[0], 1);
@@ -186,11 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         C64Failure{"UnknownMetric", {"--metric", "fast", "x.png", "out.rawtext"}, 2,
                    "tegrel-convert: --metric takes perceptual or rgb, not 'fast'"},
         C64Failure{"CodeAbove255", {"--codes", "32,300", "x.png", "out.rawtext"}, 2,
-                   "tegrel-convert: --codes takes screen codes 0..255 and ranges of them separated by commas "
-                   "(32,160,64-127), not '32,300'"},
+                   "tegrel-convert: --codes takes screen codes 0..255, ranges of them and the sets all, graphics "
+                   "and blocks, separated by commas (32,160,64-127), not '32,300'"},
         C64Failure{"CodeRangeBackwards", {"--codes", "127-64", "x.png", "out.rawtext"}, 2,
-                   "tegrel-convert: --codes takes screen codes 0..255 and ranges of them separated by commas "
-                   "(32,160,64-127), not '127-64'"},
+                   "tegrel-convert: --codes takes screen codes 0..255, ranges of them and the sets all, graphics "
+                   "and blocks, separated by commas (32,160,64-127), not '127-64'"},
+        C64Failure{"UnknownCodeSet", {"--codes", "letters", "x.png", "out.rawtext"}, 2,
+                   "tegrel-convert: --codes takes screen codes 0..255, ranges of them and the sets all, graphics "
+                   "and blocks, separated by commas (32,160,64-127), not 'letters'"},
         C64Failure{"MetricForASeqStream", {"--metric", "rgb", "x.seq", "out.rawtext"}, 2,
                    "tegrel-convert: --metric does not apply to reading seq"},
         C64Failure{"TerminalForAnImage", {"--terminal", "x.png", "out.rawtext"}, 2,

@@ -31,11 +31,15 @@ TEST_F(ConvertCommand, ReadsACFrameAndReportsItsBorderAndCharset) {
                        "// META: 40 25 C64 lower\n");
     const ProcessResult first = run({"two.c", "first.rawtext"});
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(first.errors, "tegrel-convert: two.c: border 3, lower case character set\n");
+    EXPECT_EQ(first.errors, "tegrel-convert: two.c: border 3, lower case character set\n"
+                            "tegrel-convert: first.rawtext: the border colour and the character set are not kept: "
+                            "Raw Text files have no place for them\n");
     EXPECT_EQ(read("first.rawtext"), c64Picture(1));
     const ProcessResult second = run({"--frame", "1", "two.c", "second.rawtext"});
     EXPECT_EQ(second.status, 0);
-    EXPECT_EQ(second.errors, "tegrel-convert: two.c: border 9, lower case character set\n");
+    EXPECT_EQ(second.errors, "tegrel-convert: two.c: border 9, lower case character set\n"
+                             "tegrel-convert: second.rawtext: the border colour and the character set are not kept: "
+                             "Raw Text files have no place for them\n");
     EXPECT_EQ(read("second.rawtext"), c64Picture(2));
 }
 
@@ -101,7 +105,9 @@ TEST_F(ConvertCommand, CutsALargerFrameWithANote) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors,
               "tegrel-convert: big.c: the frame is 80 x 50 cells, not 40 x 25: only its top-left 40 x 25 cells are read\n"
-              "tegrel-convert: big.c: border 1, upper case character set\n");
+              "tegrel-convert: big.c: border 1, upper case character set\n"
+              "tegrel-convert: big.rawtext: the border colour and the character set are not kept: Raw Text files "
+              "have no place for them\n");
     EXPECT_EQ(read("big.rawtext"), std::string(1000, 'A') + std::string(1000, '\x03') + "\x02");
 }
 

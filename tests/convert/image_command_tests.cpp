@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/image_codec.h"
@@ -63,7 +64,8 @@ TEST_F(ImageCommand, APngWrittenReadsBackToThePictureAndItsBorder) {
     ASSERT_EQ(run({"--scale", "3", "--with-border", "--border", "4", "a.rawtext", "a.png"}).status, 0);
     const ProcessResult back = run({"a.png", "b.rawtext"});
     EXPECT_EQ(back.status, 0) << back.errors;
-    EXPECT_EQ(back.errors, "tegrel-convert: a.png: border colour 4 found around the picture\n");
+    EXPECT_EQ(back.errors, "tegrel-convert: a.png: border colour 4 found around the picture\n"
+                           "tegrel-convert: b.rawtext: the border colour is not kept: Raw Text files have no place for it\n");
     EXPECT_EQ(read("b.rawtext"), letterPicture());
 }
 
@@ -94,6 +96,28 @@ TEST_F(ImageCommand, MetricAndCodesChooseWhatIsDrawn) {
     for (int32_t cell = 0; cell < 1000; ++cell) {
         const int32_t code = uint8_t(picture[size_t(cell)]);
         EXPECT_TRUE(code == 32 || code == 160 || (code >= 64 && code < 128) || code >= 192) << cell << ": " << code;
+    }
+}
+
+// The named sets are their lists, and names mix with numbers.
+TEST_F(ImageCommand, CodeSetsByNameDrawWhatTheirListsDraw) {
+    RgbImage image{320, 200, std::vector<uint32_t>(320 * 200)};
+    for (int32_t y = 0; y < 200; ++y)
+        for (int32_t x = 0; x < 320; ++x) image.pixels[size_t(y * 320 + x)] = uint32_t((x ^ y) * 7 % 256) | uint32_t(y) << 8;
+    const std::vector<uint8_t> file = encodePng(image);
+    write("pattern.png", std::string(file.begin(), file.end()));
+    const std::pair<const char*, const char*> sets[] = {
+        {"all", "0-255"},
+        {"graphics", "32,64-127,160,192-255"},
+        {"blocks", "32,92,96-98,102,104,108,123,124,126,127,160,220,224-226,230,232,236,251,252,254,255"},
+        {"blocks,48-57", "48-57,32,92,96-98,102,104,108,123,124,126,127,160,220,224-226,230,232,236,251,252,254,255"},
+    };
+    for (const auto& [name, list] : sets) {
+        SCOPED_TRACE(name);
+        const ProcessResult named = run({"--codes", name, "pattern.png", "named.rawtext"});
+        ASSERT_EQ(named.status, 0) << named.errors;
+        ASSERT_EQ(run({"--codes", list, "pattern.png", "listed.rawtext"}).status, 0);
+        EXPECT_EQ(read("named.rawtext"), read("listed.rawtext"));
     }
 }
 
@@ -128,6 +152,44 @@ TEST_F(ImageCommand, ACorruptPngIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(result.errors, "tegrel-convert: bad.png: not an image that can be read (Unable to read image data)\n");
     EXPECT_EQ(files(), std::vector<std::string>{"bad.png"});
 }
+
+// Damaged images from the fuzz corpus: a decoder would fill in what is missing; they are refused instead.
+struct DamagedImage {
+    const char* name;
+    const char* file;    // in tests/fuzz/corpus/image/
+    const char* reason;  // the end of the message
+};
+
+void PrintTo(const DamagedImage& image, std::ostream* os) { *os << image.name; }
+
+std::string extensionPart(const std::string& file) { return file.substr(file.rfind('.') + 1); }
+
+class DamagedImages : public ConvertCommand, public testing::WithParamInterface<DamagedImage> {};
+
+TEST_P(DamagedImages, AreRefusedWithOneLineAndNothingWritten) {
+    std::ifstream source(std::string(TEGREL_SOURCE_DIR) + "/tests/fuzz/corpus/image/" + GetParam().file, std::ios::binary);
+    ASSERT_TRUE(source.good());
+    const std::string name = std::string("in.") + extensionPart(GetParam().file);
+    write(name, std::string(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()));
+    const ProcessResult result = run({name, "out.rawtext"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors, "tegrel-convert: " + name + ": not an image that can be read (" + GetParam().reason + ")\n");
+    EXPECT_EQ(files(), std::vector<std::string>{name});
+}
+
+const DamagedImage DamagedImageCases[] = {
+    {"JpegCutInHalf", "damaged-cut-in-half.jpg", "damaged: Corrupt JPEG data: premature end of data segment"},
+    {"JpegHeaderOnly", "damaged-header-only.jpg", "Unable to read image data"},
+    {"PngCutInHalf", "damaged-cut-in-half.png", "Unable to read image data"},
+    {"PngWithoutItsEnd", "damaged-without-end.png", "Unable to read image data"},
+    {"PngBadChecksum", "damaged-bad-checksum.png", "Unable to read image data"},
+    {"PngHeaderOnly", "damaged-header-only.png", "Unable to read image data"},
+    {"GifCutInHalf", "damaged-cut-in-half.gif", "damaged: Failed to read from given file"},
+    {"BmpCutInHalf", "damaged-cut-in-half.bmp", "damaged: the file ends before the size its header states"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedImages, testing::ValuesIn(DamagedImageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageCommand, ImagesOtherThanPngAreReadOnly) {
     write("a.rawtext", letterPicture());

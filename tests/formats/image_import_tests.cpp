@@ -113,6 +113,59 @@ const RoundTrip RoundTrips[] = {
 INSTANTIATE_TEST_SUITE_P(ScalesAndCharsets, ExactImport, testing::ValuesIn(RoundTrips),
                          [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
+// A rendering with a sprite over part of it, as a screenshot from an emulator is: the cells the sprite does
+// not touch are exact; their neighbours under it are not. The sprite spans cells 12..15 × 6..9.
+struct PartlyExact {
+    const char* name;
+    int32_t charset;
+    uint8_t background;
+    int32_t chosenBackground;  // -1: the measure chooses
+};
+
+void PrintTo(const PartlyExact& test, std::ostream* os) { *os << test.name; }
+
+class PartlyExactImport : public testing::TestWithParam<PartlyExact> {};
+
+TEST_P(PartlyExactImport, EveryExactCellIsReadExactlyUnderBothMeasures) {
+    const PartlyExact& test = GetParam();
+    const Picture picture = everyCodePicture(test.charset, test.background);
+    ConvertOptions options;
+    options.charset = test.charset;
+    options.background = test.chosenBackground;
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(decodeImage(exportPng(picture, options), image, error)) << error;
+    // Palette colours in stripes, and a colour outside the palette in the sprite's middle.
+    for (int32_t y = 53; y < 53 + 21; ++y)
+        for (int32_t x = 101; x < 101 + 24; ++x)
+            image.pixels[size_t(y) * 320 + size_t(x)] =
+                x > 110 && x < 115 ? 0x3377AAu : C64Palette[size_t((x / 3 + y) % 16)] & 0xFFFFFF;
+    const Bytes file = encodePng(image);
+    const Picture expected = normalised(picture);
+    for (const int32_t metric : {MetricPerceptual, MetricRgb}) {
+        SCOPED_TRACE(metric == MetricRgb ? "rgb" : "perceptual");
+        options.metric = metric;
+        const ImportedPicture imported = importImage(file, options);
+        ASSERT_EQ(imported.error, "");
+        ASSERT_EQ(int32_t(imported.picture.background), int32_t(expected.background));
+        for (int32_t cell = 0; cell < CellCount; ++cell) {
+            const int32_t column = cell % GridColumns, row = cell / GridColumns;
+            if (column >= 12 && column <= 15 && row >= 6 && row <= 9) continue;
+            EXPECT_EQ(int32_t(imported.picture.codes[cell]), int32_t(expected.codes[cell])) << "cell " << cell;
+            EXPECT_EQ(int32_t(imported.picture.colours[cell]), int32_t(expected.colours[cell])) << "cell " << cell;
+        }
+    }
+}
+
+const PartlyExact PartlyExactCases[] = {
+    {"UpperBackgroundChosen", CharsetUpper, 6, -1},
+    {"LowerBackgroundChosen", CharsetLower, 0, -1},
+    {"UpperBackgroundGiven", CharsetUpper, 11, 11},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screenshots, PartlyExactImport, testing::ValuesIn(PartlyExactCases),
+                         [](const testing::TestParamInfo<PartlyExact>& info) { return std::string(info.param.name); });
+
 TEST(ImageImportTies, CellsShowingOnlyTheBackgroundAreBlankAndEqualGlyphsTakeTheLowestCode) {
     Picture picture = everyCodePicture(CharsetUpper, 6);
     const int32_t cells[][4] = {

@@ -240,8 +240,7 @@ TEST(SeqImportOptions, CursorColourBackgroundAndCharsetNotes) {
     EXPECT_EQ(imported.picture.background, 11);
     EXPECT_EQ(imported.picture.charset, CharsetLower);
     ASSERT_EQ(imported.notes.size(), 1u);  // in quote mode $8E is a symbol, not a character-set code
-    EXPECT_EQ(imported.notes[0], "switches to lower case (C64 outputs keep the last set unless --charset is given; "
-                                 "a .rawtext file holds none)");
+    EXPECT_EQ(imported.notes[0], "switches to lower case (C64 outputs keep the last set unless --charset is given)");
     EXPECT_EQ(imported.picture.codes[2], 0xCE);
 
     const ImportedPicture plain = importSeq({A}, {});
@@ -252,7 +251,7 @@ TEST(SeqImportOptions, CursorColourBackgroundAndCharsetNotes) {
 
 namespace {
 
-const std::string CharsetTail = " (C64 outputs keep the last set unless --charset is given; a .rawtext file holds none)";
+const std::string CharsetTail = " (C64 outputs keep the last set unless --charset is given)";
 const std::string TerminalNote = "prints colour or cursor codes after a double quote as symbols, as a C64 printing it "
                                  "would; it was probably made for a terminal: --terminal reads it as one";
 const std::string NoScrollNote = "printing the last cell (39, 24) scrolled the screen up; editors that write such "

@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "app/menu_bar.h"
 #include "support/picture_image.h"
@@ -13,8 +16,9 @@
 #include "c64/palette.h"
 #include "model/brush.h"
 #include "app/editor_session.h"
-#include "model/selection.h"
+#include "model/session.selection.h"
 #include "offscreen_fixture.h"
+#include "support/run_process.h"
 
 namespace {
 
@@ -139,6 +143,52 @@ TEST_F(QtClipboard, PastedImageThatNoGlyphsDrawIsConvertedAtItsOwnSize) {
     EXPECT_EQ(session.brush.cells.rows, 2);
     // The darkest corner is dark and the brightest bright: not a blank block.
     EXPECT_NE(session.brush.cells.codes, std::vector<uint8_t>(6, BlankCode));
+}
+
+// A file manager's copy: the file's address as text/uri-list and its path as text.
+void offerCopiedFiles(const QList<QUrl>& addresses) {
+    auto* data = new QMimeData;
+    data->setUrls(addresses);
+    data->setText(addresses.value(0).toLocalFile());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+TEST_F(QtClipboard, PasteOfACopiedFileReadsItAsImportDoes) {
+    QTemporaryDir folder;
+    // Every cell an A in red, written as a stream by the converter.
+    std::string picture(2001, '\0');
+    std::fill_n(picture.begin(), 1000, '\x01');
+    std::fill_n(picture.begin() + 1000, 1000, '\x02');
+    QFile file(folder.filePath("art.rawtext"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(picture.data(), qint64(picture.size()));
+    file.close();
+    const ProcessResult made = runProcess({TEGREL_CONVERT, folder.filePath("art.rawtext").toStdString(),
+                                           folder.filePath("art seq.seq").toStdString()});
+    ASSERT_EQ(made.status, 0) << made.errors;
+
+    offerCopiedFiles({QUrl::fromLocalFile(folder.filePath("art seq.seq"))});
+    chooseMenuItem(MenuPen);
+    EXPECT_TRUE(menuItem(MenuPaste)->isEnabled());
+    pressKeys(Qt::Key_V);
+    ASSERT_TRUE(brushPresent(session));
+    EXPECT_EQ(session.brush.cells.columns, 40);
+    EXPECT_EQ(session.brush.cells.rows, 25);
+    EXPECT_EQ(session.brush.cells.codes, std::vector<uint8_t>(1000, 1)) << "the stream's picture, not the path as text";
+    EXPECT_EQ(session.brush.cells.colours, std::vector<uint8_t>(1000, 2));
+}
+
+TEST_F(QtClipboard, SeveralOrRemoteCopiedFilesLeavePasteGreyed) {
+    QTemporaryDir folder;
+    for (const QList<QUrl>& addresses :
+         {QList<QUrl>{QUrl::fromLocalFile(folder.filePath("a.seq")), QUrl::fromLocalFile(folder.filePath("b.seq"))},
+          QList<QUrl>{QUrl("https://example.org/a.png")}, QList<QUrl>{QUrl("file://otherhost/share/a.png")}}) {
+        offerCopiedFiles(addresses);
+        chooseMenuItem(MenuPen);
+        EXPECT_FALSE(menuItem(MenuPaste)->isEnabled()) << addresses.first().toString().toStdString();
+        pressKeys(Qt::Key_V);
+        EXPECT_FALSE(brushPresent(session));
+    }
 }
 
 TEST_F(QtClipboard, CutThenUndoWithTheKeys) {

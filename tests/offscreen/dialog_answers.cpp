@@ -1,6 +1,8 @@
 #include "dialog_answers.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -27,6 +29,20 @@ bool answering = false;
 // A dialog that never becomes active is answered all the same after this long.
 constexpr qint64 ActivationWaitMs = 2000;
 
+// The lists a file dialog shows besides Qt's own folder and file-type lists, in the order they were added.
+QList<QComboBox*> ownLists(QFileDialog* dialog) {
+    QList<QComboBox*> lists;
+    for (QComboBox* list : dialog->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
+        if (list->objectName() != "lookInCombo" && list->objectName() != "fileTypeCombo") lists.append(list);
+    return lists;
+}
+
+QString labelOf(QFileDialog* dialog, QComboBox* list) {
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == list) return label->text().remove('&');
+    return {};
+}
+
 SeenDialog describe(QWidget* dialog) {
     SeenDialog d;
     d.title = dialog->windowTitle();
@@ -39,6 +55,13 @@ SeenDialog describe(QWidget* dialog) {
         d.text = files->directory().absolutePath();
         d.filters = files->nameFilters();
         d.selectedFilter = files->selectedNameFilter();
+        if (const QLineEdit* fileName = files->findChild<QLineEdit*>("fileNameEdit")) d.typedName = fileName->text();
+        for (QComboBox* list : ownLists(files)) {
+            QStringList items;
+            for (int item = 0; item < list->count(); ++item) items.append(list->itemText(item));
+            d.choices.append(labelOf(files, list) + " " + items.join('|'));
+            d.chosen.append(list->currentIndex());
+        }
     }
     return d;
 }
@@ -117,11 +140,14 @@ QPushButton* fileDialogAcceptButton(QFileDialog* dialog) {
                                                                            : QDialogButtonBox::Save);
 }
 
-void typeIntoNextFileDialog(const QString& name, int entry) {
-    answers.push_back([name, entry](QWidget* widget) {
+void typeIntoNextFileDialog(const QString& name, int entry, const QList<int>& choices) {
+    answers.push_back([name, entry, choices](QWidget* widget) {
         QFileDialog* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << widget->windowTitle().toStdString();
         dialog->selectNameFilter(dialog->nameFilters().value(entry));
+        const QList<QComboBox*> lists = ownLists(dialog);
+        ASSERT_LE(choices.size(), lists.size()) << "the dialog has fewer lists to choose in";
+        for (qsizetype index = 0; index < choices.size(); ++index) lists[index]->setCurrentIndex(choices[index]);
         QLineEdit* fileName = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(fileName, nullptr);
         fileName->setFocus();

@@ -17,6 +17,9 @@ struct SeenDialog {
     QString text;  // a message box's text; for a file dialog, the folder it started in
     QStringList filters;           // a file dialog's filters, in order, as it shows them
     QString selectedFilter;        // the one selected when it showed
+    QString typedName;             // what its file-name field held when it showed
+    QStringList choices;           // a file dialog's own lists below the file name: "Label: item|item|..."
+    QList<int> chosen;             // the item of each selected when it showed
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -34,7 +37,8 @@ void pressOnNextBox(QMessageBox::StandardButton button);
 // Chooses filter `entry`, types `name` into the file-name field and presses Open or Save.
 // The file dialog's Open or Save button, whichever its mode shows; null if Qt laid it out otherwise.
 QPushButton* fileDialogAcceptButton(QFileDialog* dialog);
-void typeIntoNextFileDialog(const QString& name, int entry = 0);
+// `choices` picks an item in each of the dialog's own lists, in order.
+void typeIntoNextFileDialog(const QString& name, int entry = 0, const QList<int>& choices = {});
 // Puts `name` into the next file dialog as a click on it in the list would (any characters, unlike
 // typing), and presses Open or Save.
 void pickInNextFileDialog(const QString& name);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <csignal>
 #include <random>
+#include <tuple>
 
 #include "app/menu_bar.h"
 #include "app/event_loop.h"
@@ -118,6 +119,10 @@ TEST_F(QtImportExport, ExportDialogOffersEveryFormatTheConverterWritesInTheLastF
     EXPECT_EQ(seenDialogs()[0].selectedFilter, "PNG image (*.png)");
 }
 
+const QString ReadableFilter =
+    "Pictures Tegrel can read (*.png *.jpg *.jpeg *.gif *.bmp *.seq *.c *.json *.petmate *.rawtext "
+    "*.PNG *.JPG *.JPEG *.GIF *.BMP *.SEQ *.C *.JSON *.PETMATE *.RAWTEXT)";
+
 TEST_F(QtImportExport, ImportDialogOffersEveryFormatTheConverterReadsInTheLastFolder) {
     session.lastDirectory = folder.path().toStdString() + "/";
     cancelNextFileDialog();
@@ -127,9 +132,11 @@ TEST_F(QtImportExport, ImportDialogOffersEveryFormatTheConverterReadsInTheLastFo
     EXPECT_EQ(seenDialogs()[0].title, "Import picture");
     EXPECT_EQ(seenDialogs()[0].text, folder.path());
     EXPECT_EQ(seenDialogs()[0].filters,
-              (QStringList{"PNG image (*.png)", "JPEG image (*.jpg *.jpeg)", "GIF image (*.gif)", "BMP image (*.bmp)",
-                           "SEQ stream (*.seq)", "Marq's PETSCII C source (*.c)", "Petmate JSON (*.json)",
-                           "Petmate project (*.petmate)", "Raw Text (*.rawtext)", "All files (*)"}));
+              (QStringList{ReadableFilter, "PNG image (*.png)", "JPEG image (*.jpg *.jpeg)", "GIF image (*.gif)",
+                           "BMP image (*.bmp)", "SEQ stream (*.seq)", "Marq's PETSCII C source (*.c)",
+                           "Petmate JSON (*.json)", "Petmate project (*.petmate)", "Raw Text (*.rawtext)",
+                           "All files (*)"}));
+    EXPECT_EQ(seenDialogs()[0].selectedFilter, ReadableFilter);
 }
 
 struct ExportCase {
@@ -151,10 +158,18 @@ TEST_P(QtExport, WritesWhatTheConverterWritesAndChangesNothingElse) {
     const QString name = QString("pic.") + c.extension;
     convert({"--charset", charsetWord(c.charset), at("picture.rawtext"), at("converter/" + name)});
 
+    // A stream has no code for the background; every other format keeps all the editor's picture has.
+    const bool noted = std::string(c.extension) == "seq";
     typeIntoNextFileDialog(path("editor/" + name));
+    if (noted) pressOnNextBox(QMessageBox::Ok);
     chooseMenuItem(MenuExport);
 
-    EXPECT_EQ(seenDialogs().size(), 1u) << "no message after the dialog";
+    ASSERT_EQ(seenDialogs().size(), noted ? 2u : 1u) << "a message after the dialog only for what is not kept";
+    if (noted) {
+        EXPECT_EQ(seenDialogs()[1].title, "Export");
+        EXPECT_EQ(seenDialogs()[1].text, path("editor/" + name) +
+                                             ": the background colour is not kept: SEQ stream files have no place for it");
+    }
     const QByteArray expected = contentsOf(path("converter/" + name));
     ASSERT_GT(expected.size(), 0);
     EXPECT_TRUE(contentsOf(path("editor/" + name)) == expected) << "the exported file differs from the converter's";
@@ -192,6 +207,7 @@ TEST_P(QtExportNaming, FollowsTheTypedExtensionElseTheFilter) {
     convert({"--charset", "upper", at("picture.rawtext"), at(QString("converter/") + c.written)});
     session.lastDirectory = at("editor") + "/";
     typeIntoNextFileDialog(c.typed, c.entry);
+    if (QString(c.written).endsWith(".SEQ")) pressOnNextBox(QMessageBox::Ok);
     chooseMenuItem(MenuExport);
     EXPECT_EQ(QDir(path("editor")).entryList(QDir::Files), QStringList{c.written});
     EXPECT_TRUE(contentsOf(path(QString("editor/") + c.written)) == contentsOf(path(QString("converter/") + c.written)));
@@ -232,20 +248,29 @@ TEST_F(QtImportExport, ExportToAFormatOnlyReadSaysSo) {
 
 class QtExportOverwrite : public QtImportExport, public ::testing::WithParamInterface<QMessageBox::StandardButton> {};
 
-TEST_P(QtExportOverwrite, AsksAsSaveDoesAndOnlyYesReplacesTheFile) {
+TEST_P(QtExportOverwrite, NamesTheFileAndOnlyYesReplacesItWhileNoGoesBackToTheDialog) {
     writeFile(path("editor/pic.seq"), "an older file");
     paintBusyPicture();
     writeFile(path("picture.rawtext"), pictureBytes());
     convert({"--charset", "upper", at("picture.rawtext"), at("converter/pic.seq")});
-    typeIntoNextFileDialog(path("editor/pic.seq"));
+    typeIntoNextFileDialog(path("editor/pic.seq"), 4);
     pressOnNextBox(GetParam());
+    // No brings the dialog back; Yes writes the stream, and says that it holds no background.
+    if (GetParam() == QMessageBox::No) cancelNextFileDialog();
+    else pressOnNextBox(QMessageBox::Ok);
     chooseMenuItem(MenuExport);
 
-    ASSERT_EQ(seenDialogs().size(), 2u);
+    ASSERT_EQ(seenDialogs().size(), 3u);
     EXPECT_EQ(seenDialogs()[1].title, "File exists");
-    EXPECT_EQ(seenDialogs()[1].text, "Overwrite?");
+    EXPECT_EQ(seenDialogs()[1].text, "pic.seq already exists.\nOverwrite?");
     EXPECT_EQ(seenDialogs()[1].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(seenDialogs()[1].defaultButton, QMessageBox::Yes);
+    if (GetParam() == QMessageBox::No) {
+        EXPECT_EQ(seenDialogs()[2].title, "Export picture");
+        EXPECT_EQ(seenDialogs()[2].text, path("editor"));
+        EXPECT_EQ(seenDialogs()[2].typedName, "pic.seq");
+        EXPECT_EQ(seenDialogs()[2].selectedFilter, "SEQ stream (*.seq)");
+    }
     EXPECT_TRUE(contentsOf(path("editor/pic.seq")) ==
                 (GetParam() == QMessageBox::Yes ? contentsOf(path("converter/pic.seq")) : QByteArray("an older file")));
 }
@@ -413,6 +438,104 @@ TEST_F(QtImportExport, DamagedFileShowsTheConvertersReasonAndKeepsThePicture) {
     EXPECT_TRUE(pictureBytes() == before);
     EXPECT_EQ(shownScreen(session).charset, CharsetUpper);
     EXPECT_EQ(canvasShowCount(ScreenCanvas), screenShown);
+}
+
+// The converter's reason for refusing `file`, from its one line on standard error.
+std::string converterReason(const std::string& file, const std::string& output) {
+    const ProcessResult converter = runProcess({TEGREL_CONVERT, file, output});
+    EXPECT_EQ(converter.status, 1);
+    const std::string line = converter.errors.substr(0, converter.errors.find('\n'));
+    return line.substr(line.find(": ", std::string("tegrel-convert: ").size()) + 2);
+}
+
+class QtImportDamaged : public QtImportExport, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QtImportDamaged, ImageShowsTheConvertersReasonAndKeepsThePicture) {
+    const QString name = QString("in.") + QString(GetParam()).section('.', -1);
+    QFile::copy(QString(TEGREL_SOURCE_DIR "/tests/fuzz/corpus/image/") + GetParam(), path(name));
+    const std::string reason = converterReason(at(name), at("converter/out.rawtext"));
+    paintBusyPicture();
+    const QByteArray before = pictureBytes();
+    typeIntoNextFileDialog(path(name));
+    pressOnNextBox(QMessageBox::Ok);
+    chooseMenuItem(MenuImport);
+
+    ASSERT_EQ(seenDialogs().size(), 2u);
+    EXPECT_EQ(seenDialogs()[1].title, "Import");
+    EXPECT_EQ(seenDialogs()[1].text.toStdString(), at(name) + ": " + reason);
+    EXPECT_NE(reason.find("not an image that can be read"), std::string::npos) << reason;
+    EXPECT_TRUE(pictureBytes() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, QtImportDamaged,
+                         ::testing::Values("damaged-cut-in-half.jpg", "damaged-bad-checksum.png",
+                                           "damaged-cut-in-half.gif", "damaged-cut-in-half.bmp"),
+                         [](const auto& info) {
+                             std::string name = QString(info.param).section('.', 0, 0).mid(8).toStdString() + "_" +
+                                                QString(info.param).section('.', -1).toStdString();
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+const QStringList ImageChoices = {"Characters: All characters|Graphics only: no letters or digits|Blocks and lines",
+                                  "Measure: Perceptual|RGB",
+                                  "Background: Best|0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15"};
+
+TEST_F(QtImportExport, ImportDialogOffersImageChoicesKeptUntilTheProgramEnds) {
+    EXPECT_TRUE(QFile::copy(QString(TEGREL_SOURCE_DIR "/tests/fuzz/corpus/image/ramp.png"), path("ramp.png")));
+    cancelNextFileDialog();
+    typeIntoNextFileDialog(path("ramp.png"), 0, {2, 1, 7});
+    cancelNextFileDialog();
+    chooseMenuItem(MenuImport);
+    chooseMenuItem(MenuImport);
+    chooseMenuItem(MenuImport);
+    ASSERT_EQ(seenDialogs().size(), 3u);
+    EXPECT_EQ(seenDialogs()[0].choices, ImageChoices);
+    EXPECT_EQ(seenDialogs()[0].chosen, (QList<int>{0, 0, 0})) << "all characters, perceptual, the best background";
+    EXPECT_EQ(seenDialogs()[2].chosen, (QList<int>{2, 1, 7})) << "as the last import chose them";
+}
+
+// Each choice is the converter's option of the same name: the picture is what tegrel-convert makes with it.
+// Every characters and measure item, with the best background and the first and last colour.
+using ChoiceCase = std::tuple<int, int, int>;  // characters, measure, background item (0 best, 1 + colour)
+
+const char* const CodeSetNames[] = {"all", "graphics", "blocks"};
+const char* const MetricNames[] = {"perceptual", "rgb"};
+
+std::string choiceCaseName(const testing::TestParamInfo<ChoiceCase>& info) {
+    const auto [characters, measure, background] = info.param;
+    return caseName(nameText(CodeSetNames[characters]), "_", nameText(MetricNames[measure]), "_",
+                    background == 0 ? std::string("best_background") : "background_" + std::to_string(background - 1));
+}
+
+class QtImportChoices : public QtImportExport, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(QtImportChoices, GiveWhatTheConverterMakesWithTheSameOptions) {
+    const auto [characters, measure, background] = GetParam();
+    ASSERT_TRUE(photograph(400, 300).save(path("photo.jpg")));
+    std::vector<std::string> arguments{"--codes", CodeSetNames[characters], "--metric", MetricNames[measure]};
+    if (background > 0) arguments.insert(arguments.end(), {"--background", std::to_string(background - 1)});
+    arguments.insert(arguments.end(), {"--charset", "upper", at("photo.jpg"), at("converter/expected.rawtext")});
+    convert(arguments);
+    typeIntoNextFileDialog(path("photo.jpg"), 0, {characters, measure, background});
+    chooseMenuItem(MenuImport);
+    EXPECT_EQ(seenDialogs().size(), 1u) << "no message after the dialog";
+    EXPECT_TRUE(pictureBytes() == contentsOf(path("converter/expected.rawtext")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Combinations, QtImportChoices,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(0, 1), ::testing::Values(0, 1, 16)),
+                         choiceCaseName);
+
+// The choices are for images: a stream is read as before, whatever they say.
+TEST_F(QtImportExport, ImageChoicesLeaveOtherFormatsAlone) {
+    paintBusyPicture();
+    writeFile(path("picture.rawtext"), pictureBytes());
+    convert({"--charset", "upper", at("picture.rawtext"), at("art.seq")});
+    convert({"--charset", "upper", at("art.seq"), at("converter/expected.rawtext")});
+    typeIntoNextFileDialog(path("art.seq"), 0, {1, 1, 4});
+    chooseMenuItem(MenuImport);
+    EXPECT_TRUE(pictureBytes() == contentsOf(path("converter/expected.rawtext")));
 }
 
 TEST_F(QtImportExport, ImportOfAMissingFileSaysSo) {

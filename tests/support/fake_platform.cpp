@@ -127,15 +127,20 @@ bool askYesNo(const std::string& caption, const std::string& text) {
     return answer;
 }
 std::string openFileDialog(const std::string& dialogTitle, const std::string& start, const std::string& filter) {
-    fake.dialogCalls.push_back({dialogTitle, start, filter});
+    fake.dialogCalls.push_back({dialogTitle, start, filter, {}, 0});
     if (fake.openAnswers.empty()) return "";
     std::string path = fake.openAnswers.front();
     fake.openAnswers.pop_front();
     return path;
 }
+std::string openFileDialog(const std::string& dialogTitle, const std::string& start, const std::string& filter,
+                           std::vector<DialogChoice>& choices) {
+    fake.dialogChoices.push_back(choices);
+    return openFileDialog(dialogTitle, start, filter);
+}
 std::string saveFileDialog(const std::string& dialogTitle, const std::string& start, const std::string& filter,
-                           int32_t* selectedEntry) {
-    fake.dialogCalls.push_back({dialogTitle, start, filter});
+                           int32_t* selectedEntry, const std::string& startName, int32_t startEntry) {
+    fake.dialogCalls.push_back({dialogTitle, start, filter, startName, startEntry});
     *selectedEntry = 0;
     if (fake.saveAnswers.empty()) return "";
     FakeSaveAnswer answer = fake.saveAnswers.front();
@@ -149,6 +154,7 @@ void putOnClipboard(const std::vector<ClipboardForm>& forms, const std::u32strin
     fake.clipboardImage.clear();
     fake.clipboardText = text;
     fake.clipboardHoldsText = true;
+    fake.clipboardFiles.clear();
 }
 
 const ClipboardOffer& clipboardOffer() {
@@ -157,6 +163,7 @@ const ClipboardOffer& clipboardOffer() {
     for (const ClipboardForm& form : fake.clipboardForms) offer.types.push_back(form.type);
     offer.image = !fake.clipboardImage.empty() || !clipboardBytes("image/png").empty();
     offer.text = fake.clipboardHoldsText;
+    offer.files = fake.clipboardFiles;
     return offer;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 
 struct FakeMessage {
     std::string caption;
@@ -17,6 +18,8 @@ struct FakeDialogCall {
     std::string title;
     std::string startDirectory;
     std::string filter;
+    std::string startName;   // typed into a save dialog's name field as it opens
+    int32_t startEntry = 0;
 };
 
 struct FakeSaveAnswer {
@@ -30,6 +33,7 @@ struct FakePlatform {
     std::deque<std::string> openAnswers;        // paths returned by the open dialog; "" when empty
     std::deque<FakeSaveAnswer> saveAnswers;     // paths and filter entries from the save dialog
     std::vector<FakeDialogCall> dialogCalls;
+    std::vector<std::vector<DialogChoice>> dialogChoices;  // each open dialog's choices, as it opened
     bool escapeDown = false;
     bool windowOpens = true;
     bool menuBarCreates = true;
@@ -43,6 +47,7 @@ struct FakePlatform {
     std::vector<uint8_t> clipboardImage;
     std::u32string clipboardText;
     bool clipboardHoldsText = false;
+    std::vector<std::string> clipboardFiles;     // a copied file list: local paths, "" for other addresses
 };
 
 extern FakePlatform fake;

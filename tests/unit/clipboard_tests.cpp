@@ -8,19 +8,22 @@
 #include "app/event_loop.h"
 #include "support/picture_image.h"
 #include "app/menu_bar.h"
+#include "convert/format_table.h"
+#include "file/import_export.h"
 #include "formats/cell_block_format.h"
 #include "formats/cell_text.h"
 #include "formats/image_format.h"
 #include "model/brush.h"
 #include "app/editor_session.h"
 #include "model/history.h"
-#include "model/selection.h"
+#include "model/session.selection.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/image_codec.h"
 #include "platform/window.h"
 #include "support/program_fixture.h"
 #include "support/routed_events.h"
+#include "support/temp_folder.h"
 #include "support/test_names.h"
 #include "view/palette.h"
 
@@ -287,6 +290,65 @@ TEST_F(Clipboard, PasteIsGreyedUntilTheClipboardHoldsSomethingToPaste) {
     fake.clipboardHoldsText = true;
     routeMenu(MenuPen);
     EXPECT_TRUE(menuEnabled(MenuPaste));
+}
+
+// A file copied in a file manager: its addresses (text/uri-list) and, as file managers add, its path as text.
+struct CopiedFiles {
+    const char* name;
+    std::vector<std::string> files;  // "" for a remote address; "image.png" and "art.seq" exist
+    const char* pasted;              // the file the brush is read from, or null when Paste stays greyed
+};
+
+void PrintTo(const CopiedFiles& c, std::ostream* os) { *os << c.name; }
+
+class PasteOfCopiedFiles : public Clipboard, public testing::WithParamInterface<CopiedFiles> {};
+
+TEST_P(PasteOfCopiedFiles, ReadsOneLocalFileAsImportDoesElseStaysGreyed) {
+    const TempFolder folder;
+    Picture art = blankPicture();
+    for (int32_t cell = 0; cell < CellCount; ++cell) {
+        art.codes[cell] = uint8_t(cell % 3 == 0 ? 81 : 32);
+        art.colours[cell] = uint8_t(cell % 3 == 0 ? 5 : 14);
+    }
+    folder.write("image.png", exportPng(art, ConvertOptions{}));
+    folder.write("art.seq", formatNamed("seq")->exportFile(art, ConvertOptions{}));
+    folder.write("notes.txt", std::vector<uint8_t>{'h', 'i'});
+    for (const std::string& file : GetParam().files) fake.clipboardFiles.push_back(file.empty() ? "" : folder / file);
+    fake.clipboardHoldsText = true;
+    fake.clipboardText = U"file:///somewhere";
+
+    routeMenu(MenuPen);
+    EXPECT_EQ(menuEnabled(MenuPaste), GetParam().pasted != nullptr);
+    routeMenu(MenuPaste);
+    EXPECT_EQ(brushPresent(session), GetParam().pasted != nullptr);
+    EXPECT_EQ(fake.messages.size(), 0u);
+    if (GetParam().pasted == nullptr) return;
+    EXPECT_EQ(session.brush.cells.columns, GridColumns);
+    EXPECT_EQ(session.brush.cells.rows, GridRows);
+    EXPECT_EQ(session.brush.cells.codes[0], 81);
+    // The brush is the picture Import makes of the file.
+    importPictureFile(session, folder / GetParam().pasted);
+    EXPECT_EQ(session.brush.cells.codes, std::vector<uint8_t>(shownScreen(session).codes, shownScreen(session).codes + CellCount));
+    EXPECT_EQ(session.brush.cells.colours, std::vector<uint8_t>(shownScreen(session).colours, shownScreen(session).colours + CellCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PasteOfCopiedFiles,
+    testing::Values(CopiedFiles{"OneLocalImage", {"image.png"}, "image.png"},
+                    CopiedFiles{"OneSeqFile", {"art.seq"}, "art.seq"},
+                    CopiedFiles{"TwoFiles", {"image.png", "art.seq"}, nullptr},
+                    CopiedFiles{"ARemoteAddress", {""}, nullptr},
+                    CopiedFiles{"AFileImportCannotRead", {"notes.txt"}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Clipboard, ACopiedFileThatCannotBeReadSaysWhyAndGivesNoBrush) {
+    const TempFolder folder;
+    fake.clipboardFiles = {folder / "gone.png"};
+    routeMenu(MenuPaste);
+    EXPECT_FALSE(brushPresent(session));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].caption, "Paste");
+    EXPECT_EQ(fake.messages[0].text, folder / "gone.png: no such file");
 }
 
 TEST_F(Clipboard, InsertAndDeleteKeepTheirMeaningWithTheBrushUp) {

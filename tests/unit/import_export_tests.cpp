@@ -2,6 +2,7 @@
 // dropped or named files are imported rather than loaded as picture files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "convert/format_table.h"
@@ -43,7 +44,18 @@ void expectEveryFormat(const std::string& filter, bool reading) {
     EXPECT_EQ(patterns, expected);
 }
 
-TEST(ImportExportFilters, ImportListsEveryFormatTheConverterReads) { expectEveryFormat(importFilter(), true); }
+TEST(ImportExportFilters, ImportListsEveryFormatTheConverterReads) {
+    const std::string filter = importFilter();
+    expectEveryFormat(filter.substr(filter.find('|', filter.find('|') + 1) + 1), true);
+}
+TEST(ImportExportFilters, ImportOpensOnEveryPatternItReadsInEitherCase) {
+    const std::string lower = "*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.seq;*.c;*.json;*.petmate;*.rawtext";
+    std::string upper = lower;
+    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+    const auto first = filterEntries(importFilter()).front();
+    EXPECT_EQ(first.first.substr(0, first.first.find(" (")), "Pictures Tegrel can read");
+    EXPECT_EQ(first.second, lower + ";" + upper);
+}
 TEST(ImportExportFilters, ExportListsEveryFormatTheConverterWritesButThePictureFile) {
     expectEveryFormat(exportFilter(), false);
 }
