@@ -16,7 +16,7 @@
 #include "c64/palette.h"
 #include "model/brush.h"
 #include "app/editor_session.h"
-#include "model/session.selection.h"
+#include "model/selection.h"
 #include "offscreen_fixture.h"
 #include "support/run_process.h"
 

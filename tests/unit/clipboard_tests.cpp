@@ -15,8 +15,9 @@
 #include "formats/image_format.h"
 #include "model/brush.h"
 #include "app/editor_session.h"
+#include "app/loaded_files.h"
 #include "model/history.h"
-#include "model/session.selection.h"
+#include "model/selection.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/image_codec.h"
@@ -327,9 +328,9 @@ TEST_P(PasteOfCopiedFiles, ReadsOneLocalFileAsImportDoesElseStaysGreyed) {
     EXPECT_EQ(session.brush.cells.rows, GridRows);
     EXPECT_EQ(session.brush.cells.codes[0], 81);
     // The brush is the picture Import makes of the file.
-    importPictureFile(session, folder / GetParam().pasted);
-    EXPECT_EQ(session.brush.cells.codes, std::vector<uint8_t>(shownScreen(session).codes, shownScreen(session).codes + CellCount));
-    EXPECT_EQ(session.brush.cells.colours, std::vector<uint8_t>(shownScreen(session).colours, shownScreen(session).colours + CellCount));
+    installLoadedFile(session, importPictureFile(session, folder / GetParam().pasted));
+    EXPECT_EQ(session.brush.cells.codes, shownScreen(session).codes);
+    EXPECT_EQ(session.brush.cells.colours, shownScreen(session).colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
