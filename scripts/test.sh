@@ -25,7 +25,7 @@ ctest --test-dir "$root/build" --output-on-failure -j 2
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEGREL_SANITIZE=ON \
       -DTEGREL_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" --target tegrel_unit_tests tegrel_offscreen_tests tegrel_imaging_tests tegrel_document_tests \
-      tegrel_format_tests tegrel_convert_cli_tests tegrel_fault_tests tegrel_fuzz_targets
+      tegrel_model_tests tegrel_format_tests tegrel_convert_cli_tests tegrel_fault_tests tegrel_fuzz_targets
 # Any sanitizer report ends the test that made it with a failure.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
