@@ -1,6 +1,6 @@
 #include "app/loaded_files.h"
 
-#include "app/menu_commands.h"
+#include "app/charset_choice.h"
 #include "model/editing_session.h"
 #include "model/screen_install.h"
 

@@ -1,5 +1,6 @@
 #include "app/menu_commands.h"
 
+#include "app/charset_choice.h"
 #include "app/editor_session.h"
 #include "app/loaded_files.h"
 #include "app/menu_bar.h"
@@ -13,14 +14,6 @@
 #include "model/history.h"
 #include "model/selection.h"
 #include "model/text_tool.h"
-#include "view/glyph_set.h"
-
-void chooseCharset(EditingSession& session, int32_t charset) {
-    shownScreen(session).charset = charset;
-    buildGlyphSet(session);
-    requestScreenViewDraw(session);
-    requestPickerViewDraw(session);
-}
 
 // Redraws nothing, as the specified tools do.
 static void chooseTool(int32_t id) {
